@@ -1,0 +1,55 @@
+// The alpha energy table: a modeless reference window the main window creates
+// once, with the table text of its Memo3, and shows from the menu item
+// "Alfa-energiák". Closing only hides it, so the user's sort order and
+// selection are still there at the next showing.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class TAlfaListDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // tableText: lines of three tab-separated fields, as AlphaTableText().
+    explicit TAlfaListDlg(const QString &tableText, QWidget *parent = nullptr);
+
+    // Fills the grid from the table text; the constructor runs it once.
+    void FormCreate(const QString &tableText);
+
+    // Gives the grid the keyboard focus, at every activation.
+    void FormActivate();
+
+    // Centres the window on the screen at its first showing only, so that the
+    // user's own placement is kept afterwards.
+    void setVisible(bool visible) override;
+
+    // A press on the grid at pos (in StringGrid1's coordinates), any button
+    // and modifiers: on the first or second header it sorts by that column.
+    void StringGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                              const QPoint &pos);
+
+    // Sorts the rows by the column's texts, ascending, keeping the selected
+    // entry selected; equal texts keep their present order.
+    void SortByColumn(int column);
+
+    QFrame *Bevel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *OKBtn = nullptr;
+    QTableWidget *StringGrid1 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool m_placed = false;
+};

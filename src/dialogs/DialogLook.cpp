@@ -1,0 +1,67 @@
+#include "DialogLook.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+
+namespace tervalo {
+
+namespace {
+
+QFont PixelFont(const QStringList &families, int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QFont ArialFont(int pixelSize, bool bold)
+{
+    return PixelFont({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}, pixelSize, bold);
+}
+
+QFont ArialNarrowFont(int pixelSize, bool bold)
+{
+    return PixelFont({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")},
+                     pixelSize, bold);
+}
+
+QFont DialogFont()
+{
+    return PixelFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, 11,
+                     false);
+}
+
+void SetBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void CentreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 area.y() + (area.height() - window->height()) / 2);
+}
+
+} // namespace tervalo

@@ -1,0 +1,33 @@
+// The look the dialogs share: the stand-ins for the fonts of the original
+// Windows forms and the flat background colours. Used by every dialog unit.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace tervalo {
+
+// Liberation Sans in place of Arial, at a pixel height.
+QFont ArialFont(int pixelSize, bool bold);
+
+// Liberation Sans Narrow in place of Arial Narrow, at a pixel height.
+QFont ArialNarrowFont(int pixelSize, bool bold);
+
+// The forms' default font, MS Sans Serif 11 pixels high, or the nearest sans.
+QFont DialogFont();
+
+// Fills the widget's background with a flat colour.
+void SetBackground(QWidget *widget, const QColor &colour);
+
+// Sets the colour of a label's or similar widget's text.
+void SetTextColour(QWidget *widget, const QColor &colour);
+
+// Puts a top-level window in the middle of its screen's available area.
+void CentreOnScreen(QWidget *window);
+
+// The teal of the windows' backgrounds.
+inline QColor Teal() { return QColor(0, 128, 128); }
+
+} // namespace tervalo

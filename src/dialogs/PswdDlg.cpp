@@ -1,0 +1,117 @@
+#include "PswdDlg.h"
+
+#include "DialogLook.h"
+#include "MessageBox.h"
+#include "NumberText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The jury's fixed access code, compared as typed, blanks and case included.
+const QString JuryAccessCode = QStringLiteral("Kavem7315");
+
+// Removes every character of code 32 or below at both ends. QString::trimmed
+// differs: it also takes non-breaking and other Unicode blanks, and it keeps
+// control characters such as code 1.
+QString TrimControls(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= 32)
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= 32)
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace
+
+TPasswordDlg::TPasswordDlg(QWidget *parent)
+    : QDialog(parent), m_programDir(QCoreApplication::applicationDirPath() + QLatin1Char('/'))
+{
+    setWindowTitle(QStringLiteral("Azonosító beadása"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(tervalo::DialogFont());
+    setFixedSize(233, 93);
+
+    Label1 = new QLabel(QStringLiteral("Add meg az azonosítódat"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(tervalo::ArialFont(11, true));
+    tervalo::SetTextColour(Label1, Qt::white);
+    Label1->setGeometry(50, 9, 139, 14);
+
+    Password = new QLineEdit(this);
+    Password->setObjectName(QStringLiteral("Password"));
+    Password->setFont(tervalo::ArialFont(11, true));
+    Password->setGeometry(8, 27, 217, 22);
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(70, 59, 75, 25);
+    OKBtn->setDefault(true);
+
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(150, 59, 75, 25);
+    CancelBtn->setAutoDefault(false);
+
+    // Escape and the close box already end a QDialog with reject().
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    Password->setFocus();
+}
+
+void TPasswordDlg::FormActivate()
+{
+    tervalo::SetBackground(this, QColor(0, 80, 80));
+}
+
+bool TPasswordDlg::FormCloseQuery(int result)
+{
+    if (result != QDialog::Accepted)
+        return true;
+
+    const QString typed = Password->text();
+    const QString code = TrimControls(typed);
+    const bool isNumber = tervalo::ReadInteger(code.toStdString()).has_value();
+    if (!isNumber && typed != JuryAccessCode) {
+        tervalo::ShowMessage(this, QStringLiteral("Érvénytelen kód!"),
+                             QStringLiteral("*** HIBA ***"));
+        Password->selectAll();
+        Password->setFocus();
+        return false;
+    }
+
+    m_contestantCode = code;
+    // An existing directory is as good as a new one, and a failure must not
+    // keep the contestant from working: the outcome is not looked at.
+    QDir().mkdir(m_programDir + code);
+    return true;
+}
+
+void TPasswordDlg::done(int result)
+{
+    if (FormCloseQuery(result))
+        QDialog::done(result);
+}
+
+void TPasswordDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TPasswordDlg::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}

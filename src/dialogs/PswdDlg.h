@@ -1,0 +1,50 @@
+// The contestant code dialog: the first thing the program asks. The main
+// window shows it once with exec(); after OK it reads ContestantCode(), and
+// the contestant's directory beside the executable exists (or could not be
+// made, which nobody is told about).
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TPasswordDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TPasswordDlg(QWidget *parent = nullptr);
+
+    // The trimmed text of the last accepted entry; empty until then.
+    QString ContestantCode() const { return m_contestantCode; }
+
+    // Where the contestant's directory is made: the executable's directory
+    // with its trailing separator, unless the owner sets another.
+    QString ProgramDir() const { return m_programDir; }
+    void SetProgramDir(const QString &programDir) { m_programDir = programDir; }
+
+    // Gives the dialog its dark teal, at every activation.
+    void FormActivate();
+
+    // Whether the dialog may close with the result; on an accepted code it
+    // stores the code and makes the directory. A refusal is reported here.
+    bool FormCloseQuery(int result);
+
+    void done(int result) override;
+
+    QLabel *Label1 = nullptr;
+    QLineEdit *Password = nullptr;
+    QPushButton *OKBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QString m_contestantCode;
+    QString m_programDir;
+};
