@@ -57,8 +57,8 @@ public:
     {
         const SourceTable &table = m_model.SourceTable;
         const Real t = Real(m_random.UniformDeviate()) * Real(m_model.TotalRate);
-        const int slots = table.LineCount < MaxLines ? table.LineCount : MaxLines;
-        for (int i = 0; i < slots; ++i) {
+        const int scanned = table.LineCount < MaxLines ? table.LineCount : MaxLines;
+        for (int i = 0; i < scanned; ++i) {
             // Equality picks the slot: t = 60 on "U238 / U234" is line 0.
             if (t <= Real(table.CumulativeRate[i]))
                 return SampleLineEnergy(i);

@@ -1,0 +1,28 @@
+// Tervalo's entry: the windows are created once, the main window first, and
+// live until the event loop ends.
+
+#include "About.h"
+#include "AlfaDlg.h"
+#include "AlphaTable.h"
+#include "Main.h"
+#include "PswdDlg.h"
+#include "SugoD.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    TForm1 form1;
+    TPasswordDlg passwordDlg(&form1);
+    TAlfaListDlg alfaListDlg(tervalo::AlphaTableText(), &form1);
+    THelpDlg helpDlg(&form1);
+    TAboutBox aboutBox(&form1);
+    form1.SetDialogs({&passwordDlg, &alfaListDlg, &helpDlg, &aboutBox});
+
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,798 @@
+// TForm1: construction and layout, start-up, the measurement controls and the
+// acquisition loop. The chart, cursor and region of interest handlers live in
+// MainDisplay.cpp, the menus and dialogs in MainDialogs.cpp, the exports in
+// MainExport.cpp.
+
+#include "Main.h"
+
+#include "HelicalPotmeter.h"
+#include "MessageBox.h"
+#include "NumberText.h"
+#include "UpDown.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <thread>
+
+using namespace tervalo;
+
+namespace {
+
+const QColor MoneyGreen(192, 220, 192);
+const QColor Teal(0, 128, 128);
+const QColor EntryColour(255, 255, 204);  // 0xCCFFFF: the user may edit the box now
+const QColor LockedColour(255, 255, 255); // 0xFFFFFF: the box is locked now
+const QColor Fuchsia(255, 0, 255);
+const QColor Purple(128, 0, 128);
+const QColor SpectrumRed(255, 0, 0);
+const QColor DarkPurple(64, 0, 64); // 0x400040
+
+// The client area the window's controls are laid out in.
+constexpr int ClientWidth = 1237;
+constexpr int ClientHeight = 601;
+
+QFont Arial(int pixels, bool bold = true)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont ArialNarrow(int pixels)
+{
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+void SetTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+void SetBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetEntryColour(QWidget *box, const QColor &colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    box->setPalette(palette);
+}
+
+template <typename Widget>
+Widget *Make(QWidget *parent, const char *name, int left, int top, int width = -1, int height = -1)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    if (width < 0) {
+        widget->move(left, top);
+        widget->adjustSize();
+    } else {
+        widget->setGeometry(left, top, width, height);
+    }
+    return widget;
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, int left, int top, const QString &caption)
+{
+    auto *label = Make<QLabel>(parent, name, left, top);
+    label->setText(caption);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit *MakeEdit(QWidget *parent, const char *name, int left, int top, int width, int height,
+                    bool readOnly, const QFont &font = Arial(13))
+{
+    auto *edit = Make<QLineEdit>(parent, name, left, top, width, height);
+    edit->setText(QStringLiteral("0"));
+    edit->setReadOnly(readOnly);
+    edit->setFont(font);
+    SetTextColour(edit, Qt::black);
+    return edit;
+}
+
+QGroupBox *MakeGroup(QWidget *parent, const char *name, int left, int top, int width, int height,
+                     const QString &caption)
+{
+    auto *group = Make<QGroupBox>(parent, name, left, top, width, height);
+    group->setTitle(caption);
+    return group;
+}
+
+QFrame *MakePanel(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *panel = Make<QFrame>(parent, name, left, top, width, height);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SetBackground(panel, Teal);
+    SetTextColour(panel, Qt::white);
+    panel->setFont(Arial(13));
+    return panel;
+}
+
+QString Trimmed(const QString &text)
+{
+    // Blanks and control characters, as the code dialog trims.
+    int first = 0;
+    int last = int(text.size()) - 1;
+    while (first <= last && text.at(first).unicode() <= 32)
+        ++first;
+    while (last >= first && text.at(last).unicode() <= 32)
+        --last;
+    return text.mid(first, last - first + 1);
+}
+
+std::optional<std::int32_t> ReadEntry(const QString &text)
+{
+    return ReadInteger(text.toStdString());
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    CreateControls();
+    CreateMenus();
+    ConnectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TForm1::SetDialogs(const Dialogs &dialogs)
+{
+    m_dialogs = dialogs;
+}
+
+void TForm1::CreateControls()
+{
+    setWindowTitle(QStringLiteral("Tervalo"));
+    move(333, 0);
+    setFont(Arial(11, false));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    SetBackground(client, MoneyGreen);
+    setCentralWidget(client);
+
+    PageControl1 = Make<QTabWidget>(client, "PageControl1", 10, 24, 1215, 569);
+    PageControl1->setTabPosition(QTabWidget::South);
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    SetBackground(TabSheet2, MoneyGreen);
+    PageControl1->addTab(TabSheet2, QStringLiteral("Tervalo"));
+
+    // The amplifier panel.
+    Panel4 = MakePanel(TabSheet2, "Panel4", 8, 6, 273, 535);
+    Label17 = MakeLabel(Panel4, "Label17", 91, 18, QStringLiteral("ERŐSÍTŐ"));
+    Label17->setFont(ArialNarrow(19));
+    Label17->adjustSize();
+
+    GroupBox9 = MakeGroup(Panel4, "GroupBox9", 16, 169, 241, 288, QStringLiteral("Diszkriminátor"));
+    SetBackground(GroupBox9, MoneyGreen);
+    SetTextColour(GroupBox9, Qt::black);
+    GroupBox9->setFont(Arial(16));
+    Label20 = MakeLabel(GroupBox9, "Label20", 16, 256, QStringLiteral("Vágási szint"));
+    HelicalPotmeter1 = new THelicalPotmeter(GroupBox9);
+    HelicalPotmeter1->setObjectName(QStringLiteral("HelicalPotmeter1"));
+    HelicalPotmeter1->setGeometry(14, 38, 220, 220);
+    HelicalPotmeter1->SetBackground(MoneyGreen);
+    HelicalPotmeter1->SetLocked(true);
+    Edit13 = MakeEdit(GroupBox9, "Edit13", 122, 252, 98, 27, false, Arial(16));
+    Edit13->setEnabled(false);
+    SetEntryColour(Edit13, palette().color(QPalette::Base));
+
+    GroupBox7 = MakeGroup(Panel4, "GroupBox7", 17, 55, 242, 105, QString());
+    SetBackground(GroupBox7, MoneyGreen);
+    SetTextColour(GroupBox7, Qt::black);
+    GroupBox7->setFont(Arial(13));
+    Label19 = MakeLabel(GroupBox7, "Label19", 25, 46, QStringLiteral("Erősítés: "));
+    Label19->setFont(Arial(16));
+    Label19->adjustSize();
+    ComboBox1 = Make<QComboBox>(GroupBox7, "ComboBox1", 152, 38, 73, 32);
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setFont(Arial(21));
+    ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10"),
+                         QStringLiteral("20"), QStringLiteral("50")});
+    ComboBox1->setCurrentIndex(0);
+    // Edit15 covers the combo's text field so that only its drop-down button
+    // shows beside it.
+    Edit15 = MakeEdit(GroupBox7, "Edit15", 152, 39, 52, 30, true, Arial(19));
+    Edit15->setText(QStringLiteral("1"));
+    SetEntryColour(Edit15, EntryColour);
+    Edit15->raise();
+
+    // The display panel.
+    Panel1 = MakePanel(TabSheet2, "Panel1", 432, 2, 759, 535);
+    Label13 = MakeLabel(Panel1, "Label13", 15, 18, QStringLiteral("ÁBRÁZOLÁS"));
+    Label13->setFont(ArialNarrow(19));
+    Label13->adjustSize();
+    Chart1 = new SpectrumChart(Panel1);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setGeometry(121, 17, 617, 450);
+    Chart1->setAutoFillBackground(true);
+    Chart1->setPalette(QApplication::palette());
+    Chart1->setContextMenuPolicy(Qt::PreventContextMenu);
+    Chart1->SetSeriesColour(0, SpectrumRed);
+    Chart1->SetSeriesColour(1, DarkPurple);
+    Chart1->SetSeriesPenWidth(1, 2);
+    Chart1->SetStyle(1, SpectrumChart::SeriesStyle::Line);
+    Chart1->SetAxisTitle(SpectrumChart::Axis::Left, QStringLiteral("Beütésszám"));
+    Chart1->SetAxisTitle(SpectrumChart::Axis::Bottom, QStringLiteral("Csatornaszám"));
+    Shape1 = Make<QFrame>(Chart1, "Shape1", 136, 37, 2, 350);
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Shape1->setLineWidth(1);
+    SetBackground(Shape1, Fuchsia);
+    SetTextColour(Shape1, Purple);
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Shape1->raise();
+
+    GroupBox1 = MakeGroup(Panel1, "GroupBox1", 8, 47, 105, 97, QStringLiteral("Tengely"));
+    CheckBox5 = Make<QCheckBox>(GroupBox1, "CheckBox5", 11, 21);
+    CheckBox5->setText(QStringLiteral("Log"));
+    CheckBox5->setFont(ArialNarrow(13));
+    CheckBox5->adjustSize();
+    CheckBox0 = Make<QCheckBox>(GroupBox1, "CheckBox0", 12, 42);
+    CheckBox0->setText(QStringLiteral("Auto"));
+    CheckBox0->setChecked(true);
+    CheckBox0->adjustSize();
+    Edit0 = MakeEdit(GroupBox1, "Edit0", 10, 63, 87, 24, false);
+
+    GroupBox2 = MakeGroup(Panel1, "GroupBox2", 123, 468, 171, 52, QStringLiteral("Minimum"));
+    CheckBox1 = Make<QCheckBox>(GroupBox2, "CheckBox1", 18, 20);
+    CheckBox1->setText(QStringLiteral("Auto"));
+    CheckBox1->setChecked(true);
+    CheckBox1->adjustSize();
+    Edit1 = MakeEdit(GroupBox2, "Edit1", 74, 16, 71, 24, true);
+    UpDown1 = Make<UpDown>(GroupBox2, "UpDown1", 145, 16, 17, 24);
+    UpDown1->SetMinimum(0);
+    UpDown1->SetMaximum(3996);
+    UpDown1->SetIncrement(50);
+    UpDown1->SetPosition(0);
+    UpDown1->SetAssociate(Edit1);
+
+    GroupBox3 = MakeGroup(Panel1, "GroupBox3", 582, 468, 161, 52, QStringLiteral("Maximum"));
+    CheckBox2 = Make<QCheckBox>(GroupBox3, "CheckBox2", 104, 21);
+    CheckBox2->setText(QStringLiteral("Auto"));
+    CheckBox2->setLayoutDirection(Qt::RightToLeft); // the text on the left
+    CheckBox2->setChecked(true);
+    CheckBox2->adjustSize();
+    Edit2 = MakeEdit(GroupBox3, "Edit2", 10, 18, 71, 24, true);
+    Edit2->setText(QStringLiteral("4096"));
+    UpDown2 = Make<UpDown>(GroupBox3, "UpDown2", 81, 18, 17, 24);
+    UpDown2->SetMinimum(100);
+    UpDown2->SetMaximum(4096);
+    UpDown2->SetIncrement(50);
+    UpDown2->SetPosition(4096);
+    UpDown2->SetAssociate(Edit2);
+
+    GroupBox4 = MakeGroup(Panel1, "GroupBox4", 323, 468, 230, 53, QStringLiteral("Kurzor"));
+    Label1 = MakeLabel(GroupBox4, "Label1", 15, 20, QStringLiteral("X ="));
+    Label2 = MakeLabel(GroupBox4, "Label2", 124, 20, QStringLiteral("Y ="));
+    Edit3 = MakeEdit(GroupBox4, "Edit3", 44, 16, 71, 24, true);
+    Edit4 = MakeEdit(GroupBox4, "Edit4", 148, 16, 71, 24, true);
+
+    GroupBox5 = MakeGroup(Panel1, "GroupBox5", 9, 147, 105, 246, QStringLiteral("ROI"));
+    Label3 = MakeLabel(GroupBox5, "Label3", 61, 16, QStringLiteral("-tól: "));
+    Label4 = MakeLabel(GroupBox5, "Label4", 63, 49, QStringLiteral("-ig:"));
+    Label5 = MakeLabel(GroupBox5, "Label5", 6, 71, QStringLiteral("Bruttó: "));
+    Label7 = MakeLabel(GroupBox5, "Label7", 9, 114, QStringLiteral("Nettó: "));
+    Label6 = MakeLabel(GroupBox5, "Label6", 9, 159, QStringLiteral("Átlag (csatorna)"));
+    Label6->setFont(ArialNarrow(13));
+    Label6->adjustSize();
+    Edit7 = MakeEdit(GroupBox5, "Edit7", 7, 14, 49, 24, false);
+    Edit8 = MakeEdit(GroupBox5, "Edit8", 8, 44, 49, 24, false);
+    Edit6 = MakeEdit(GroupBox5, "Edit6", 6, 87, 94, 24, true);
+    Edit9 = MakeEdit(GroupBox5, "Edit9", 6, 130, 94, 24, true);
+    Edit5 = MakeEdit(GroupBox5, "Edit5", 6, 179, 94, 24, true);
+    Button4 = Make<QPushButton>(GroupBox5, "Button4", 8, 211, 89, 25);
+    Button4->setText(QStringLiteral("ROI törlése"));
+    Button4->setFont(ArialNarrow(13));
+    // Push buttons keep the platform's button text colour, so their captions
+    // stay readable on the button face.
+    SetTextColour(Button4, Qt::black);
+
+    // The measurement parameters panel.
+    Panel2 = MakePanel(TabSheet2, "Panel2", 288, 8, 137, 531);
+    Label14 = MakeLabel(Panel2, "Label14", 43, 13, QStringLiteral("MÉRÉSI"));
+    Label15 = MakeLabel(Panel2, "Label15", 10, 36, QStringLiteral("PARAMÉTEREK"));
+    for (QLabel *label : {Label14, Label15}) {
+        label->setFont(ArialNarrow(19));
+        label->adjustSize();
+    }
+    GroupBox6 = MakeGroup(Panel2, "GroupBox6", 13, 60, 105, 93, QStringLiteral("Időzítés"));
+    Label9 = MakeLabel(GroupBox6, "Label9", 9, 32, QStringLiteral("Mérési idő (s): "));
+    Edit10 = MakeEdit(GroupBox6, "Edit10", 9, 49, 86, 24, false);
+
+    GroupBox8 = MakeGroup(Panel2, "GroupBox8", 14, 167, 106, 216, QStringLiteral("Start / Stop"));
+    Label10 = MakeLabel(GroupBox8, "Label10", 13, 24, QStringLiteral("Valós idő (s) "));
+    Label18 = MakeLabel(GroupBox8, "Label18", 20, 77, QStringLiteral("Élő idő (s)"));
+    Edit11 = MakeEdit(GroupBox8, "Edit11", 12, 41, 86, 24, true);
+    Edit12 = MakeEdit(GroupBox8, "Edit12", 10, 99, 86, 24, true);
+    BitBtn1 = Make<QPushButton>(GroupBox8, "BitBtn1", 16, 138, 75, 25);
+    BitBtn1->setText(QStringLiteral("Törlés / Start"));
+    Button1 = Make<QPushButton>(GroupBox8, "Button1", 16, 178, 75, 25);
+    Button1->setText(QStringLiteral("Stop"));
+    for (QPushButton *button : {BitBtn1, Button1}) {
+        button->setFont(ArialNarrow(13));
+        SetTextColour(button, Qt::black);
+    }
+
+    RadioGroup1 = MakeGroup(Panel2, "RadioGroup1", 15, 389, 105, 100, QStringLiteral("Sugárforrás"));
+    RadioButton3 = Make<QRadioButton>(Panel2, "RadioButton3", 21, 416);
+    RadioButton1 = Make<QRadioButton>(Panel2, "RadioButton1", 22, 440);
+    RadioButton2 = Make<QRadioButton>(Panel2, "RadioButton2", 23, 464);
+    RadioButton3->setText(QStringLiteral("Nincs"));
+    RadioButton1->setText(QStringLiteral("U238 / U234"));
+    RadioButton2->setText(QStringLiteral("Ismeretlen"));
+    for (QRadioButton *radio : {RadioButton3, RadioButton1, RadioButton2}) {
+        radio->adjustSize();
+        radio->raise();
+    }
+    RadioButton3->setChecked(true);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(100);
+
+    m_axisBindings = {AxisBinding{Edit0, nullptr, CheckBox0, &TForm1::SetYAxisMax},
+                      AxisBinding{Edit1, UpDown1, CheckBox1, &TForm1::SetXAxisMin},
+                      AxisBinding{Edit2, UpDown2, CheckBox2, &TForm1::SetXAxisMax}};
+
+    adjustSize();
+}
+
+void TForm1::CreateMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    AlfaEnergik1 = bar->addAction(QStringLiteral("Alfa-energiák"));
+    AlfaEnergik1->setObjectName(QStringLiteral("AlfaEnergik1"));
+    Kilps2 = bar->addAction(QStringLiteral("Vége"));
+    Kilps2->setObjectName(QStringLiteral("Kilps2"));
+    HelpMenuItem = bar->addMenu(QStringLiteral("Súgó"));
+    HelpMenuItem->setObjectName(QStringLiteral("HelpMenuItem"));
+    Feladatok = HelpMenuItem->addAction(QStringLiteral("Feladatok"));
+    Feladatok->setObjectName(QStringLiteral("Feladatok"));
+    Programhasznlata1 = HelpMenuItem->addAction(QStringLiteral("Program használata"));
+    Programhasznlata1->setObjectName(QStringLiteral("Programhasznlata1"));
+    Nvjegy1 = HelpMenuItem->addAction(QStringLiteral("Névjegy"));
+    Nvjegy1->setObjectName(QStringLiteral("Nvjegy1"));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Mentskpknt1 = PopupMenu1->addAction(QStringLiteral("Mentés képként"));
+    Mentskpknt1->setObjectName(QStringLiteral("Mentskpknt1"));
+    Mentsfjlknt1 = PopupMenu1->addAction(QStringLiteral("Mentés fájlként"));
+    Mentsfjlknt1->setObjectName(QStringLiteral("Mentsfjlknt1"));
+}
+
+void TForm1::ConnectHandlers()
+{
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
+    connect(HelicalPotmeter1, &THelicalPotmeter::OnChanged, this, &TForm1::HelicalPotmeter1Changed);
+    connect(HelicalPotmeter1, &THelicalPotmeter::OnLocked, this, &TForm1::HelicalPotmeter1Locked);
+    connect(Kilps2, &QAction::triggered, this, &TForm1::Kilps2Click);
+    connect(AlfaEnergik1, &QAction::triggered, this, &TForm1::AlfaEnergik1Click);
+    connect(Feladatok, &QAction::triggered, this, &TForm1::FeladatokClick);
+    connect(Programhasznlata1, &QAction::triggered, this, &TForm1::Programhasznlata1Click);
+    connect(Nvjegy1, &QAction::triggered, this, &TForm1::Nvjegy1Click);
+    connect(Mentskpknt1, &QAction::triggered, this, &TForm1::Mentskpknt1Click);
+    connect(Mentsfjlknt1, &QAction::triggered, this, &TForm1::Mentsfjlknt1Click);
+
+    connect(Chart1, &SpectrumChart::AfterDraw, this, &TForm1::Chart1AfterDraw);
+    connect(Chart1, &SpectrumChart::MousePressed, this, &TForm1::Chart1MouseDown);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(CheckBox5, &QCheckBox::clicked, this, &TForm1::CheckBox5Click);
+    for (QCheckBox *box : {CheckBox0, CheckBox1, CheckBox2})
+        connect(box, &QCheckBox::clicked, this, [this, box] { CheckBoxClick(box); });
+    for (UpDown *step : {UpDown1, UpDown2})
+        connect(step, &UpDown::StepRequested, this, [this, step](bool up) { UpDown1ChangingEx(step, up); });
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+
+    for (QLineEdit *edit : {Edit10, Edit13, Edit0, Edit1, Edit2, Edit7, Edit8})
+        edit->installEventFilter(this);
+    // The window sees every key before the focused control.
+    qApp->installEventFilter(this);
+}
+
+void TForm1::FormCreate()
+{
+    m_firstActivation = true;
+    m_programDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    for (QWidget *box : std::initializer_list<QWidget *>{ComboBox1, Edit0, Edit10, Edit7, Edit8})
+        SetEntryColour(box, EntryColour);
+    m_tickLength = std::chrono::milliseconds(100);
+    m_roiLow = 0;
+    m_roiHigh = 0;
+    m_roiExtend = false;
+    m_acquisition.DeadTime = DefaultDeadTime;
+    m_acquisition.PassFraction = 1.0;
+
+    ResetSpectrumSeries();
+    Chart1->ClearSeries(1);
+    m_roiLow = 0;
+    m_roiHigh = 0;
+
+    for (SpectrumChart::Axis axis : {SpectrumChart::Axis::Left, SpectrumChart::Axis::Bottom}) {
+        Chart1->SetAutomaticMinimum(axis, false);
+        Chart1->SetAutomaticMaximum(axis, false);
+        Chart1->SetMinimum(axis, 0);
+    }
+    Chart1->SetTitle(QStringLiteral("Alfa energia spektrum"));
+    Chart1->SetMaximum(SpectrumChart::Axis::Left, 10);
+    Chart1->SetMaximum(SpectrumChart::Axis::Bottom, 4096);
+
+    UpDown2->SetMaximum(4096);
+    UpDown1->SetMaximum(3996);
+
+    Edit0->setProperty("tag", 0);
+    CheckBox0->setProperty("tag", 0);
+    for (QObject *control : std::initializer_list<QObject *>{Edit1, UpDown1, CheckBox1})
+        control->setProperty("tag", 1);
+    for (QObject *control : std::initializer_list<QObject *>{Edit2, UpDown2, CheckBox2})
+        control->setProperty("tag", 2);
+
+    m_cursorChannel = 2000;
+    BuildSourceModel(m_model, SelectedSource());
+}
+
+Source TForm1::SelectedSource() const
+{
+    if (RadioButton3->isChecked())
+        return Source::Nincs;
+    if (RadioButton1->isChecked())
+        return Source::U238U234;
+    return Source::Ismeretlen;
+}
+
+void TForm1::FormActivate()
+{
+    if (!m_firstActivation)
+        return;
+    m_firstActivation = false;
+
+    QString entered;
+    if (!ExecCodeDialog(entered)) {
+        // Ends the event loop without asking whether everything was saved.
+        m_quitting = true;
+        QCoreApplication::exit(0);
+    }
+    m_contestantCode = Trimmed(entered);
+    setWindowTitle(QStringLiteral("Pelmaran 2026     Versenyző kódja: ") + m_contestantCode);
+    activateWindow();
+    setFocus();
+    QCoreApplication::processEvents();
+
+    ResetSpectrumSeries();
+    if (Chart1->DrawCount() == 0)
+        Chart1->RedrawNow();
+    m_plotRect = Chart1->LastPlotRect();
+    Shape1->setGeometry(Shape1->x(), m_plotRect.Top, Shape1->width(), m_plotRect.Bottom - m_plotRect.Top);
+    PlaceCursor(2000);
+}
+
+bool TForm1::FormCloseQuery()
+{
+    return ShowMessage(this, QStringLiteral("Minden információt elmentettél? (I/N)"),
+                       QStringLiteral("*** MEGERŐSÍTÉS ***"), MessageButtons::YesNo)
+           == MessageAnswer::Yes;
+}
+
+void TForm1::FormClose()
+{
+    m_running = false;
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (!m_quitting && !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TForm1::Kilps2Click()
+{
+    close();
+}
+
+void TForm1::ResetSpectrumSeries()
+{
+    Chart1->ClearSeries(0);
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        Chart1->AddPoint(0, channel, 0);
+    m_acquisition.Histogram.fill(0);
+    Chart1->Redraw();
+}
+
+void TForm1::SetControlsLocked(bool locked)
+{
+    Panel4->setEnabled(!locked);
+    for (QRadioButton *radio : {RadioButton1, RadioButton2, RadioButton3})
+        radio->setEnabled(!locked);
+    Edit10->setEnabled(!locked);
+    SetEntryColour(Edit10, locked ? LockedColour : EntryColour);
+    if (locked)
+        SetEntryColour(Edit13, LockedColour);
+    else if (!HelicalPotmeter1->Locked())
+        SetEntryColour(Edit13, EntryColour);
+    SetEntryColour(Edit15, locked ? LockedColour : EntryColour);
+    SetEntryColour(ComboBox1, locked ? LockedColour : EntryColour);
+}
+
+void TForm1::BitBtn1Click()
+{
+    ResetSpectrumSeries();
+    BuildSourceModel(m_model, SelectedSource());
+    m_acquisition.TotalCounts = 0;
+    m_running = true;
+    Timer1->start();
+    BitBtn1->setEnabled(false);
+    Button1->setText(QStringLiteral("Stop"));
+    m_acquisition.EventIndex = 0;
+    // A box left with a text that is not a number keeps the last accepted time.
+    if (const std::optional<std::int32_t> preset = ReadEntry(Edit10->text()); preset && *preset >= 0)
+        m_presetTime = *preset;
+    m_acquisition.TickCount = 0;
+    Edit11->setText(QStringLiteral("0"));
+    SetControlsLocked(true);
+    AcquisitionLoop();
+}
+
+void TForm1::Button1Click()
+{
+    if (m_running) {
+        Edit11->setText(QString::fromStdString(FormatInteger(m_acquisition.RealTimeSeconds(), 10)));
+        m_running = false;
+        SetControlsLocked(false);
+        Timer1->stop();
+        Button1->setText(QStringLiteral("Folytatás"));
+        BitBtn1->setEnabled(true);
+        return;
+    }
+    BuildSourceModel(m_model, SelectedSource());
+    BitBtn1->setEnabled(false);
+    m_running = true;
+    SetControlsLocked(true);
+    Timer1->start();
+    Button1->setText(QStringLiteral("Stop"));
+    AcquisitionLoop();
+}
+
+void TForm1::Edit10Exit()
+{
+    const std::optional<std::int32_t> value = ReadEntry(Edit10->text());
+    if (!value || *value < 0) {
+        RejectEntry(Edit10, QStringLiteral("Érvénytelen szám"), QStringLiteral("*** HIBA ***"));
+        return;
+    }
+    m_presetTime = *value;
+    Edit10->setText(QString::number(*value));
+}
+
+void TForm1::ComboBox1Change()
+{
+    const QString text = ComboBox1->currentText();
+    const std::optional<std::int32_t> gain = ReadEntry(Trimmed(text));
+    Edit15->setText(text);
+    // Only the listed gains are offered; a typed text that is no number
+    // leaves the amplifier as it is.
+    if (!gain)
+        return;
+    if (*gain == 0) {
+        ShowApplicationError(this, QStringLiteral("Division by zero"));
+        return;
+    }
+    m_model.KeVPerChannel = 35.0 / double(*gain);
+}
+
+void TForm1::HelicalPotmeter1Changed()
+{
+    Edit13->setText(QString::number(HelicalPotmeter1->Position()));
+    m_model.DiscriminatorKeV = HelicalPotmeter1->Position() * 0.5;
+}
+
+void TForm1::Edit13Exit()
+{
+    const std::optional<std::int32_t> value = ReadEntry(Edit13->text());
+    if (!value || *value < 0 || *value > 999) {
+        RejectEntry(Edit13, QStringLiteral("Érvénytelen adat!"), QStringLiteral("***HIBA****"));
+        return;
+    }
+    HelicalPotmeter1->SetPosition(*value);
+    m_model.DiscriminatorKeV = HelicalPotmeter1->Position() * 0.5;
+    Edit13->setText(QString::number(HelicalPotmeter1->Position()));
+}
+
+void TForm1::HelicalPotmeter1Locked()
+{
+    const bool enabled = !HelicalPotmeter1->Locked();
+    Edit13->setEnabled(enabled);
+    SetEntryColour(Edit13, enabled ? EntryColour : LockedColour);
+}
+
+void TForm1::RejectEntry(QLineEdit *edit, const QString &text, const QString &caption)
+{
+    ShowMessage(this, text, caption);
+    Refocus(edit);
+}
+
+void TForm1::Refocus(QLineEdit *edit)
+{
+    edit->selectAll();
+    edit->setFocus();
+}
+
+void TForm1::EnterAcquisition()
+{
+    m_tickStart = std::chrono::steady_clock::now();
+    m_acquisition.PreRun();
+    m_acquisition.EventIndex = 0;
+}
+
+void TForm1::AcquisitionLoop()
+{
+    // A start or continuation handled while an older loop waits in its event
+    // pump: that loop takes the new run over, so only one loop ever draws.
+    if (m_loopActive) {
+        ++m_pendingEntries;
+        return;
+    }
+    m_loopActive = true;
+    EnterAcquisition();
+    while (m_running) {
+        m_acquisition.DrawTick();
+        // Sleep rather than poll: the machine stays idle between ticks.
+        std::this_thread::sleep_until(m_tickStart + m_tickLength);
+        m_tickStart = std::chrono::steady_clock::now();
+        m_acquisition.EndTick();
+        RefreshDisplay();
+        QCoreApplication::processEvents();
+        for (; m_pendingEntries > 0; --m_pendingEntries)
+            EnterAcquisition();
+    }
+    m_pendingEntries = 0;
+    m_loopActive = false;
+}
+
+void TForm1::RefreshDisplay()
+{
+    const Spectrum &histogram = m_acquisition.Histogram;
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        Chart1->SetY(0, channel, double(histogram[channel]));
+    Chart1->Redraw();
+
+    if (m_acquisition.AtWholeSecond()) {
+        Edit11->setText(QString::fromStdString(FormatInteger(m_acquisition.RealTimeSeconds(), 10)));
+        Edit12->setText(QString::fromStdString(FormatFixed(m_acquisition.LiveTime(), 10, 3)));
+        if (Chart1->MaxY(0) > 10 && CheckBox0->isChecked())
+            Chart1->SetAutomaticMaximum(SpectrumChart::Axis::Left, true);
+    }
+    if (m_acquisition.PresetReached(m_presetTime)) {
+        Button1Click();
+        QCoreApplication::processEvents();
+    }
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        const bool handled = QMainWindow::event(event);
+        FormActivate();
+        return handled;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TForm1::IsEntryBox(QObject *object) const
+{
+    for (QLineEdit *edit : {Edit10, Edit13, Edit0, Edit1, Edit2, Edit7, Edit8}) {
+        if (object == edit)
+            return true;
+    }
+    return false;
+}
+
+void TForm1::HandleEntryExit(QLineEdit *edit)
+{
+    // A message box raised by a handler takes the focus away from the box;
+    // that is no exit of the user's.
+    if (m_handlingExit)
+        return;
+    m_handlingExit = true;
+    if (edit == Edit10)
+        Edit10Exit();
+    else if (edit == Edit13)
+        Edit13Exit();
+    else if (edit == Edit7)
+        Edit7Exit();
+    else if (edit == Edit8)
+        Edit8Exit();
+    else
+        EditExit(edit);
+    m_handlingExit = false;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this
+        && (watched == QApplication::focusWidget() || (!QApplication::focusWidget() && watched == this))) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (type == QEvent::KeyPress)
+            FormKeyDown(key->key(), key->modifiers().testFlag(Qt::ShiftModifier));
+        else if (!key->isAutoRepeat())
+            FormKeyUp();
+    }
+
+    if (IsEntryBox(watched)) {
+        auto *edit = static_cast<QLineEdit *>(watched);
+        if (type == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                HandleEntryExit(edit);
+                return true;
+            }
+        } else if (type == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                HandleEntryExit(edit);
+        } else if (type == QEvent::MouseButtonRelease && edit != Edit1 && edit != Edit2) {
+            edit->selectAll();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    ShowPopupMenu(event->globalPos());
+}
+
+void TForm1::ShowPopupMenu(const QPoint &globalPosition)
+{
+    PopupMenu1->exec(globalPosition);
+}

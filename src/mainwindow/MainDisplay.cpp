@@ -1,0 +1,388 @@
+// TForm1: the spectrum display, the cursor, the axis controls and the region
+// of interest.
+
+#include "Main.h"
+
+#include "MessageBox.h"
+#include "NumberText.h"
+#include "UpDown.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+
+using namespace tervalo;
+
+namespace {
+
+using Axis = SpectrumChart::Axis;
+
+const QColor SeriesRed(255, 0, 0);  // 255 in the 0xBBGGRR form
+const QColor RoiBlue(0, 0, 255);    // 0xFF0000
+
+int RoundToInt(double value)
+{
+    return int(RoundHalfEven(value));
+}
+
+std::optional<std::int32_t> ReadEntry(const QString &text)
+{
+    return ReadInteger(text.toStdString());
+}
+
+// A text of digits as a number, saturating where it would not fit.
+int DigitsValue(const QString &digits)
+{
+    std::int64_t value = 0;
+    for (QChar c : digits) {
+        value = value * 10 + (c.unicode() - '0');
+        if (value > std::numeric_limits<std::int32_t>::max())
+            return std::numeric_limits<std::int32_t>::max();
+    }
+    return int(value);
+}
+
+bool InsideSpectrum(int low, int high)
+{
+    return low >= 0 && high <= LastChannel;
+}
+
+// A box the user is typing into keeps his text; the evaluation that runs
+// after every drawing would otherwise overwrite it mid-word.
+void ShowUnlessTyping(QLineEdit *edit, const QString &text)
+{
+    if (edit->hasFocus() && edit->isModified())
+        return;
+    edit->setText(text);
+}
+
+} // namespace
+
+int TForm1::PixelToChannel(int x) const
+{
+    const SpectrumChart::PlotRect rect = Chart1->LastPlotRect();
+    const double minimum = Chart1->Minimum(Axis::Bottom);
+    const double maximum = Chart1->Maximum(Axis::Bottom);
+    return RoundToInt(minimum + double(x - rect.Left) * (maximum - minimum) / double(rect.Right - rect.Left));
+}
+
+int TForm1::ChannelToPixel(int channel) const
+{
+    const SpectrumChart::PlotRect rect = Chart1->LastPlotRect();
+    const double minimum = Chart1->Minimum(Axis::Bottom);
+    const double maximum = Chart1->Maximum(Axis::Bottom);
+    return rect.Left + int(std::trunc((channel - minimum) * double(rect.Right - rect.Left) / (maximum - minimum)));
+}
+
+void TForm1::PlaceCursor(int channel)
+{
+    Shape1->move(ChannelToPixel(channel), Shape1->y());
+    m_cursorChannel = channel;
+    Edit3->setText(QString::number(channel));
+    const double count = channel >= 0 && channel < Chart1->PointCount(0) ? Chart1->Y(0, channel) : 0.0;
+    Edit4->setText(QString::number(std::int64_t(RoundHalfEven(count))));
+}
+
+QString TForm1::DigitsOnly(const QString &text)
+{
+    QString digits;
+    for (QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
+    }
+    return digits;
+}
+
+void TForm1::SetYAxisMax(TForm1 &window, bool, std::int16_t)
+{
+    SpectrumChart &chart = *window.Chart1;
+    if (window.CheckBox0->isChecked()) {
+        chart.SetAutomaticMaximum(Axis::Left, true);
+        chart.RedrawNow();
+    } else {
+        chart.SetAutomaticMaximum(Axis::Left, false);
+        // An accepted hexadecimal entry such as $FF has no decimal digits at
+        // all; it counts as 0 and so gives the least maximum.
+        int maximum = DigitsValue(DigitsOnly(window.Edit0->text()));
+        if (maximum < 10)
+            maximum = 10;
+        chart.SetMaximum(Axis::Left, maximum);
+        window.Edit0->setText(DigitsOnly(QString::number(maximum)));
+    }
+    if (chart.Maximum(Axis::Left) < 10) {
+        chart.SetAutomaticMaximum(Axis::Left, false);
+        chart.SetMaximum(Axis::Left, 10);
+        window.Edit0->setText(QStringLiteral("10"));
+    }
+    chart.Redraw();
+}
+
+void TForm1::SetXAxisMin(TForm1 &window, bool automatic, std::int16_t value)
+{
+    if (automatic)
+        value = 0;
+    window.UpDown2->SetMinimum(value + 100);
+    window.Chart1->SetMinimum(Axis::Bottom, value);
+    window.Edit1->setText(DigitsOnly(QString::number(value)));
+    window.CheckBox1->setChecked(automatic);
+    if (value > window.m_cursorChannel)
+        window.m_cursorChannel = value;
+    window.PlaceCursor(window.m_cursorChannel);
+    window.Chart1->Redraw();
+}
+
+void TForm1::SetXAxisMax(TForm1 &window, bool automatic, std::int16_t value)
+{
+    if (automatic)
+        value = 4096;
+    window.UpDown1->SetMaximum(value - 100);
+    window.Chart1->SetMaximum(Axis::Bottom, value);
+    window.Edit2->setText(DigitsOnly(QString::number(value)));
+    window.CheckBox2->setChecked(automatic);
+    if (value < window.m_cursorChannel)
+        window.m_cursorChannel = value;
+    window.PlaceCursor(window.m_cursorChannel);
+    window.Chart1->Redraw();
+}
+
+void TForm1::Timer1Timer()
+{
+    PlaceCursor(m_cursorChannel);
+    if (m_roiLow != m_roiHigh)
+        EvaluateRoi();
+}
+
+void TForm1::Chart1MouseDown(Qt::MouseButton button, bool shift, QPoint position)
+{
+    const SpectrumChart::PlotRect rect = Chart1->LastPlotRect();
+    const bool inside = position.x() >= rect.Left && position.x() <= rect.Right && position.y() >= rect.Top
+                        && position.y() <= rect.Bottom;
+    if (inside) {
+        const int channel = PixelToChannel(position.x());
+        PlaceCursor(channel);
+        if (shift)
+            ExtendRoiByClick(channel);
+    }
+    if (button == Qt::RightButton)
+        ShowPopupMenu(Chart1->mapToGlobal(position));
+}
+
+void TForm1::FormKeyDown(int key, bool shift)
+{
+    if (key != Qt::Key_Right && key != Qt::Key_Left)
+        return;
+    m_cursorStep = key == Qt::Key_Right ? 1 : -1;
+    if (shift)
+        m_roiExtend = true;
+    // Auto-repeat presses keep the timer's rhythm: the first step comes one
+    // interval after the first press.
+    if (!Timer2->isActive())
+        Timer2->start();
+}
+
+void TForm1::FormKeyUp()
+{
+    Timer2->stop();
+    m_roiExtend = false;
+    EvaluateRoi();
+}
+
+void TForm1::Timer2Timer()
+{
+    m_cursorChannel += m_cursorStep;
+    const double maximum = Chart1->Maximum(Axis::Bottom);
+    const double minimum = Chart1->Minimum(Axis::Bottom);
+    if (m_cursorChannel > maximum)
+        m_cursorChannel = RoundToInt(maximum);
+    if (m_cursorChannel < minimum)
+        m_cursorChannel = RoundToInt(minimum);
+    PlaceCursor(m_cursorChannel);
+    if (m_roiExtend)
+        ExtendRoiByStep(m_cursorChannel);
+    EvaluateRoi();
+}
+
+void TForm1::CheckBox5Click()
+{
+    const bool logarithmic = CheckBox5->isChecked();
+    Chart1->SetLogarithmic(logarithmic);
+    Chart1->SetStyle(0, logarithmic ? SpectrumChart::SeriesStyle::Line : SpectrumChart::SeriesStyle::Bars);
+    Chart1->Redraw();
+}
+
+void TForm1::CheckBoxClick(QCheckBox *sender)
+{
+    const int tag = sender->property("tag").toInt();
+    if (tag == 0) {
+        if (sender->isChecked()) {
+            SetYAxisMax(*this, true, 0);
+        } else {
+            Chart1->SetAutomaticMaximum(Axis::Left, false);
+            Chart1->Redraw();
+        }
+        return;
+    }
+    if (sender->isChecked())
+        m_axisBindings[std::size_t(tag)].Setter(*this, true, 0);
+}
+
+void TForm1::EditExit(QLineEdit *sender)
+{
+    const int tag = sender->property("tag").toInt();
+    const std::optional<std::int32_t> value = ReadEntry(sender->text());
+    if (!value) {
+        Refocus(sender);
+        return;
+    }
+    const AxisBinding &binding = m_axisBindings[std::size_t(tag)];
+    binding.AutoBox->setChecked(false);
+    if (tag == 0) {
+        Chart1->SetAutomaticMaximum(Axis::Left, false);
+        SetYAxisMax(*this, false, 0);
+        return;
+    }
+    // The nearest multiple of 50, a tie going to the even multiple.
+    const std::int64_t step = std::int64_t(RoundHalfEven(double(*value) / 50.0)) * 50;
+    UpDown &control = *binding.StepControl;
+    if (step != control.Position() && step > control.Minimum() - 50 && step < control.Maximum() + 50) {
+        const int limited = int(std::clamp<std::int64_t>(step, control.Minimum(), control.Maximum()));
+        control.SetPosition(limited);
+        binding.Setter(*this, false, std::int16_t(limited));
+    }
+    sender->setText(QString::number(control.Position()));
+}
+
+bool TForm1::UpDown1ChangingEx(UpDown *sender, bool up)
+{
+    const AxisBinding &binding = m_axisBindings[std::size_t(sender->property("tag").toInt())];
+    const std::optional<std::int32_t> shown = ReadEntry(binding.Edit->text());
+    const std::int64_t proposed = std::int64_t(shown ? *shown : sender->Position()) + (up ? 50 : -50);
+    if (!(proposed > sender->Minimum() - 50 && proposed < sender->Maximum() + 50))
+        return false;
+    const int limited = int(std::clamp<std::int64_t>(proposed, sender->Minimum(), sender->Maximum()));
+    sender->SetPosition(limited);
+    binding.Setter(*this, false, std::int16_t(limited));
+    return true;
+}
+
+void TForm1::Chart1AfterDraw()
+{
+    if (Chart1->AutomaticMaximum(Axis::Left))
+        ShowUnlessTyping(Edit0, QString::number(RoundToInt(Chart1->Maximum(Axis::Left))));
+    EvaluateRoi();
+}
+
+void TForm1::EvaluateRoi()
+{
+    const int points = Chart1->PointCount(0);
+    for (int channel = 0; channel < points; ++channel)
+        Chart1->SetPointColour(0, channel, SeriesRed);
+    Chart1->ClearSeries(1);
+
+    std::int64_t gross = 0;
+    double net = 0.0;
+    double weighted = 0.0;
+    // A bound typed outside the spectrum leaves the region unevaluated.
+    if (m_roiHigh > m_roiLow && InsideSpectrum(m_roiLow, m_roiHigh) && m_roiHigh < points) {
+        const double low = Chart1->Y(0, m_roiLow);
+        const double high = Chart1->Y(0, m_roiHigh);
+        const double slope = (high - low) / double(m_roiHigh - m_roiLow);
+        for (int channel = m_roiLow; channel <= m_roiHigh; ++channel) {
+            const double count = Chart1->Y(0, channel);
+            Chart1->SetPointColour(0, channel, RoiBlue);
+            gross += std::int64_t(RoundHalfEven(count));
+            const double background = double(channel - m_roiLow) * slope + low;
+            Chart1->AddPoint(1, channel, background);
+            net += count - background;
+            weighted += (count - background) * channel;
+        }
+        if (net != 0)
+            weighted /= net;
+    }
+    // Within the after-draw notification this draws again only if the
+    // colours or the background line changed.
+    Chart1->Redraw();
+    Edit5->setText(QString::fromStdString(FormatFixed(weighted, 10, 3)));
+    Edit6->setText(QString::number(gross));
+    ShowUnlessTyping(Edit7, QString::number(m_roiLow));
+    ShowUnlessTyping(Edit8, QString::number(m_roiHigh));
+    Edit9->setText(QString::fromStdString(FormatFixed(net, 10, 3)));
+}
+
+void TForm1::ExtendRoiByClick(int channel)
+{
+    const int low = std::min(m_roiLow, m_roiHigh);
+    const int high = std::max(m_roiLow, m_roiHigh);
+    if (m_roiLow + m_roiHigh == 0) {
+        m_roiLow = channel;
+        m_roiHigh = channel;
+    } else if (channel > high) {
+        m_roiHigh = channel;
+        m_roiLow = low;
+    } else if (channel < low) {
+        m_roiLow = channel;
+        m_roiHigh = high;
+    }
+    if (m_roiLow + m_roiHigh != 0 && m_roiHigh >= m_roiLow && InsideSpectrum(m_roiLow, m_roiHigh)) {
+        for (int c = m_roiLow; c <= m_roiHigh && c < Chart1->PointCount(0); ++c)
+            Chart1->SetPointColour(0, c, RoiBlue);
+    }
+    EvaluateRoi();
+    Chart1->Redraw();
+}
+
+void TForm1::ExtendRoiByStep(int channel)
+{
+    if (channel >= 0 && channel < Chart1->PointCount(0))
+        Chart1->SetPointColour(0, channel, RoiBlue);
+    if (m_roiLow + m_roiHigh == 0) {
+        m_roiLow = channel;
+        m_roiHigh = channel;
+    }
+    if (channel > m_roiHigh)
+        m_roiHigh = channel;
+    if (channel < m_roiLow)
+        m_roiLow = channel;
+}
+
+void TForm1::Edit7Exit()
+{
+    const std::optional<std::int32_t> value = ReadEntry(Edit7->text());
+    const bool valid = value && *value >= 0;
+    if (valid)
+        m_roiLow = *value;
+    else
+        ShowMessage(this, QStringLiteral("Érvénytelen szám"), QStringLiteral("*** HIBA ***"));
+    Edit7->setModified(false);
+    EvaluateRoi();
+    if (!valid)
+        Refocus(Edit7);
+}
+
+void TForm1::Edit8Exit()
+{
+    const std::optional<std::int32_t> value = ReadEntry(Edit8->text());
+    const bool valid = value && *value <= LastChannel;
+    if (valid)
+        m_roiHigh = *value;
+    else
+        ShowMessage(this, QStringLiteral("Érvénytelen szám"), QStringLiteral("*** HIBA ***"));
+    Edit8->setModified(false);
+    EvaluateRoi();
+    if (!valid)
+        Refocus(Edit8);
+}
+
+void TForm1::Button4Click()
+{
+    Chart1->ClearSeries(1);
+    for (int channel = 0; channel < Chart1->PointCount(0); ++channel)
+        Chart1->SetPointColour(0, channel, SeriesRed);
+    m_roiLow = 0;
+    m_roiHigh = 0;
+    EvaluateRoi();
+    Chart1->Redraw();
+}

@@ -1,0 +1,399 @@
+// The main window as a contestant drives it: the code dialog at start-up, the
+// measurement controls, the acquisition loop and closing.
+
+#include "HelicalPotmeter.h"
+#include "Main.h"
+#include "MessageBox.h"
+#include "NumberText.h"
+#include "PswdDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+using namespace tervalo;
+
+namespace {
+
+const QColor EntryColour(255, 255, 204);
+const QColor LockedColour(255, 255, 255);
+
+// The main window with its modal code dialog answered by the test.
+class TestForm : public TForm1
+{
+public:
+    TestForm()
+    {
+        SetTickLength(std::chrono::milliseconds(1));
+    }
+
+    bool AnswerCode = true;
+    QString CodeText = QStringLiteral("42");
+    int CodeDialogShown = 0;
+
+protected:
+    bool ExecCodeDialog(QString &enteredText) override
+    {
+        ++CodeDialogShown;
+        enteredText = CodeText;
+        return AnswerCode;
+    }
+};
+
+QColor Base(QWidget *widget)
+{
+    return widget->palette().color(QPalette::Base);
+}
+
+// Runs fn from inside the event pump of a running acquisition loop.
+void DuringMeasurement(std::function<void()> fn)
+{
+    QTimer::singleShot(5, qApp, std::move(fn));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::deque<MessageAnswer> m_answers;
+    QList<MessageRequest> m_messages;
+
+private slots:
+    void init()
+    {
+        m_answers.clear();
+        m_messages.clear();
+        SetMessageHandler([this](const MessageRequest &request) {
+            m_messages.append(request);
+            if (m_answers.empty())
+                return request.Buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+            const MessageAnswer answer = m_answers.front();
+            m_answers.pop_front();
+            return answer;
+        });
+    }
+
+    void cleanup() { SetMessageHandler({}); }
+
+    void startsAsCreated()
+    {
+        TestForm form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Tervalo"));
+        QCOMPARE(form.Chart1->PointCount(0), 4097);
+        QCOMPARE(form.Chart1->MaxY(0), 0.0);
+        QCOMPARE(form.Chart1->Title(), QStringLiteral("Alfa energia spektrum"));
+        QCOMPARE(form.Chart1->Maximum(SpectrumChart::Axis::Left), 10.0);
+        QCOMPARE(form.Chart1->Maximum(SpectrumChart::Axis::Bottom), 4096.0);
+        QCOMPARE(form.Model().KeVPerChannel, 10.0);
+        QCOMPARE(form.Model().TotalRate, 10000.0);
+        QVERIFY(form.HelicalPotmeter1->Locked());
+        QVERIFY(!form.Edit13->isEnabled());
+        for (QWidget *box : std::initializer_list<QWidget *>{form.ComboBox1, form.Edit0, form.Edit10, form.Edit7,
+                                                            form.Edit8})
+            QCOMPARE(Base(box), EntryColour);
+        QCOMPARE(form.Button1->text(), QStringLiteral("Stop"));
+        QVERIFY(form.RadioButton3->isChecked());
+    }
+
+    void firstActivationAsksForTheCodeOnce()
+    {
+        TestForm form;
+        form.CodeText = QStringLiteral(" 42 ");
+        form.FormActivate();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Pelmaran 2026     Versenyző kódja: 42"));
+        QCOMPARE(form.ContestantCode(), QStringLiteral("42"));
+        QCOMPARE(form.CursorChannel(), 2000);
+        QCOMPARE(form.Edit3->text(), QStringLiteral("2000"));
+        QCOMPARE(form.Edit4->text(), QStringLiteral("0"));
+        const SpectrumChart::PlotRect plot = form.PlotRect();
+        QCOMPARE(form.Shape1->y(), plot.Top);
+        QCOMPARE(form.Shape1->height(), plot.Bottom - plot.Top);
+        QCOMPARE(form.Shape1->x(), form.ChannelToPixel(2000));
+
+        form.FormActivate();
+        QCOMPARE(form.CodeDialogShown, 1);
+    }
+
+    void acceptedCodeThroughTheRealDialog()
+    {
+        QTemporaryDir programDir;
+        TForm1 form;
+        form.SetProgramDir(programDir.path() + QLatin1Char('/'));
+        TPasswordDlg dialog(&form);
+        form.SetDialogs({&dialog, nullptr, nullptr, nullptr});
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            dialog.Password->setText(QStringLiteral(" 42 "));
+            dialog.OKBtn->click();
+        });
+        form.FormActivate();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Pelmaran 2026     Versenyző kódja: 42"));
+        QVERIFY(QDir(programDir.path() + QStringLiteral("/42")).exists());
+    }
+
+    void cancelledCodeEndsWithoutTheClosingQuestion()
+    {
+        TestForm form;
+        form.AnswerCode = false;
+        form.show();
+        // The event loop starts, the window's first activation shows the
+        // code dialog, and its cancellation ends the loop.
+        QTimer::singleShot(0, &form, [&form] { form.FormActivate(); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(form.close());
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void presetTimeStopsAfterFiftyTicksLikeTheSimulator()
+    {
+        TestForm form;
+        form.ComboBox1->setCurrentIndex(3); // gain 10
+        form.RadioButton1->setChecked(true);
+        form.Edit10->setText(QStringLiteral("5"));
+        form.Edit10Exit();
+        form.BitBtn1Click();
+
+        QCOMPARE(form.TickCount(), 50);
+        QVERIFY(!form.Running());
+        QCOMPARE(form.Edit11->text(), QStringLiteral("         5"));
+        QCOMPARE(form.Button1->text(), QStringLiteral("Folytatás"));
+        QVERIFY(form.BitBtn1->isEnabled());
+        QCOMPARE(form.Edit12->text(),
+                 QString::fromStdString(FormatFixed(5 - double(form.TotalCounts()) * 1.56e-5, 10, 3)));
+
+        QProcess simulator;
+        simulator.start(QStringLiteral(TERVALO_SIM_PATH), {QStringLiteral("start:u238:10:0:50")});
+        QVERIFY(simulator.waitForFinished(30000));
+        const QList<QByteArray> lines = simulator.readAllStandardOutput().split('\n');
+        for (int channel = 0; channel < 4096; ++channel) {
+            const QByteArray count = lines[channel].split(',').value(1).trimmed();
+            QCOMPARE(form.Chart1->Y(0, channel), count.toDouble());
+        }
+    }
+
+    void continueKeepsCountsAndStartClearsThem()
+    {
+        TestForm form;
+        form.Edit10->setText(QStringLiteral("1"));
+        form.Edit10Exit();
+        form.BitBtn1Click();
+        QCOMPARE(form.TickCount(), 10);
+        QCOMPARE(form.Edit12->text(),
+                 QString::fromStdString(FormatFixed(1 - double(form.TotalCounts()) * 0.0000156, 10, 3)));
+        const std::int64_t first = form.TotalCounts();
+
+        // A continuation past the preset time stops after its first tick.
+        form.Button1Click();
+        QCOMPARE(form.TickCount(), 11);
+        QVERIFY(form.TotalCounts() > first);
+        QCOMPARE(form.Edit11->text(), QStringLiteral("         1"));
+
+        form.Edit10->setText(QStringLiteral("0"));
+        form.Edit10Exit();
+        DuringMeasurement([&form] { form.Button1->click(); });
+        form.BitBtn1Click();
+        QVERIFY(form.TickCount() < 11);
+        QVERIFY(form.TotalCounts() < first);
+    }
+
+    void stopBeforeAnyMeasurementContinuesWithoutClearing()
+    {
+        TestForm form;
+        QCOMPARE(form.Button1->text(), QStringLiteral("Stop"));
+        DuringMeasurement([&form] {
+            QCOMPARE(form.Button1->text(), QStringLiteral("Stop"));
+            form.Button1->click();
+        });
+        form.Button1Click();
+        QVERIFY(!form.Running());
+        QVERIFY(form.TickCount() > 0);
+        QCOMPARE(form.Button1->text(), QStringLiteral("Folytatás"));
+    }
+
+    void lockingFollowsTheMeasurement()
+    {
+        TestForm form;
+        bool checked = false;
+        DuringMeasurement([&] {
+            QVERIFY(!form.Panel4->isEnabled());
+            for (QRadioButton *radio : {form.RadioButton1, form.RadioButton2, form.RadioButton3})
+                QVERIFY(!radio->isEnabled());
+            QVERIFY(!form.Edit10->isEnabled());
+            QVERIFY(!form.BitBtn1->isEnabled());
+            for (QWidget *box : std::initializer_list<QWidget *>{form.Edit10, form.Edit13, form.Edit15, form.ComboBox1})
+                QCOMPARE(Base(box), LockedColour);
+            QCOMPARE(form.Button1->text(), QStringLiteral("Stop"));
+            QVERIFY(form.Timer1->isActive());
+            checked = true;
+            form.Button1->click();
+        });
+        form.BitBtn1Click();
+        QVERIFY(checked);
+
+        QVERIFY(form.Panel4->isEnabled());
+        QVERIFY(form.RadioButton2->isEnabled());
+        QVERIFY(form.Edit10->isEnabled());
+        QVERIFY(!form.Timer1->isActive());
+        for (QWidget *box : std::initializer_list<QWidget *>{form.Edit10, form.Edit15, form.ComboBox1})
+            QCOMPARE(Base(box), EntryColour);
+        // The knob is still locked, so its entry box stays white.
+        QCOMPARE(Base(form.Edit13), LockedColour);
+
+        form.HelicalPotmeter1->SetLocked(false);
+        form.HelicalPotmeter1Locked();
+        QVERIFY(form.Edit13->isEnabled());
+        QCOMPARE(Base(form.Edit13), EntryColour);
+        form.HelicalPotmeter1->SetLocked(true);
+        form.HelicalPotmeter1Locked();
+        QVERIFY(!form.Edit13->isEnabled());
+        QCOMPARE(Base(form.Edit13), LockedColour);
+    }
+
+    void presetTimeEntry_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("blank then 12") << " 12" << true << 12 << "12";
+        QTest::newRow("leading zeros") << " 007" << true << 7 << "7";
+        QTest::newRow("hexadecimal") << "$1A" << true << 26 << "26";
+        QTest::newRow("negative") << "-1" << false << 3 << "-1";
+        QTest::newRow("letters") << "5s" << false << 3 << "5s";
+        QTest::newRow("empty") << "" << false << 3 << "";
+    }
+
+    void presetTimeEntry()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QFETCH(int, preset);
+        QFETCH(QString, shown);
+        TestForm form;
+        form.Edit10->setText(QStringLiteral("3"));
+        form.Edit10Exit();
+        form.Edit10->setText(text);
+        form.Edit10Exit();
+        QCOMPARE(form.PresetTime(), preset);
+        QCOMPARE(form.Edit10->text(), shown);
+        QCOMPARE(m_messages.size(), accepted ? 0 : 1);
+        if (!accepted) {
+            QCOMPARE(m_messages[0].Text, QStringLiteral("Érvénytelen szám"));
+            QCOMPARE(m_messages[0].Caption, QStringLiteral("*** HIBA ***"));
+            QCOMPARE(m_messages[0].Icon, MessageIcon::None);
+            QCOMPARE(form.Edit10->selectedText(), text);
+        }
+    }
+
+    void discriminatorEntry_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("position");
+        QTest::newRow("top") << "999" << true << 999;
+        QTest::newRow("zero") << "0" << true << 0;
+        QTest::newRow("above") << "1000" << false << 250;
+        QTest::newRow("negative") << "-1" << false << 250;
+        QTest::newRow("not a number") << "1.5" << false << 250;
+    }
+
+    void discriminatorEntry()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QFETCH(int, position);
+        TestForm form;
+        form.Edit13->setText(QStringLiteral("250"));
+        form.Edit13Exit();
+        form.Edit13->setText(text);
+        form.Edit13Exit();
+        QCOMPARE(form.HelicalPotmeter1->Position(), position);
+        QCOMPARE(form.Model().DiscriminatorKeV, position * 0.5);
+        QCOMPARE(form.HelicalPotmeter1->Turns(), position / 100);
+        QCOMPARE(form.HelicalPotmeter1->Division(), position % 100);
+        if (accepted) {
+            QVERIFY(m_messages.isEmpty());
+            QCOMPARE(form.Edit13->text(), QString::number(position));
+        } else {
+            QCOMPARE(m_messages.size(), 1);
+            QCOMPARE(m_messages[0].Text, QStringLiteral("Érvénytelen adat!"));
+            QCOMPARE(m_messages[0].Caption, QStringLiteral("***HIBA****"));
+        }
+    }
+
+    void knobStepSetsTheDiscriminator()
+    {
+        TestForm form;
+        form.HelicalPotmeter1->SetPosition(41);
+        emit form.HelicalPotmeter1->OnChanged();
+        QCOMPARE(form.Edit13->text(), QStringLiteral("41"));
+        QCOMPARE(form.Model().DiscriminatorKeV, 20.5);
+    }
+
+    void gainTable()
+    {
+        TestForm form;
+        const double expected[] = {35, 17.5, 7, 3.5, 1.75, 0.7};
+        for (int index : {5, 0, 1, 2, 3, 4, 5}) {
+            form.ComboBox1->setCurrentIndex(index);
+            QCOMPARE(form.Model().KeVPerChannel, expected[index]);
+            QCOMPARE(form.Edit15->text(), form.ComboBox1->itemText(index));
+        }
+        form.ComboBox1->setEditText(QStringLiteral(" 0"));
+        QCOMPARE(form.Model().KeVPerChannel, 0.7);
+        QCOMPARE(form.Edit15->text(), QStringLiteral(" 0"));
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].Icon, MessageIcon::Error);
+        QCOMPARE(m_messages[0].Caption, ApplicationTitle());
+        QCOMPARE(m_messages[0].Text, QStringLiteral("Division by zero."));
+        form.ComboBox1->setEditText(QStringLiteral("-7"));
+        QCOMPARE(form.Model().KeVPerChannel, -5.0);
+    }
+
+    void closingQuestionAnsweredNoKeepsMeasuring()
+    {
+        TestForm form;
+        form.show();
+        bool stillRunning = false;
+        DuringMeasurement([&] {
+            m_answers.push_back(MessageAnswer::No);
+            QVERIFY(!form.close());
+            stillRunning = form.Running() && form.isVisible();
+            m_answers.push_back(MessageAnswer::Yes);
+            QVERIFY(form.close());
+        });
+        form.BitBtn1Click();
+        QVERIFY(stillRunning);
+        QVERIFY(!form.Running());
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages[0].Text, QStringLiteral("Minden információt elmentettél? (I/N)"));
+        QCOMPARE(m_messages[0].Caption, QStringLiteral("*** MEGERŐSÍTÉS ***"));
+        QCOMPARE(m_messages[0].Buttons, MessageButtons::YesNo);
+    }
+
+    void sourceChangeWaitsForTheNextStart()
+    {
+        TestForm form;
+        form.RadioButton2->setChecked(true);
+        QCOMPARE(form.Model().TotalRate, 10000.0);
+        form.Edit10->setText(QStringLiteral("1"));
+        form.Edit10Exit();
+        form.BitBtn1Click();
+        QCOMPARE(form.Model().TotalRate, 11647.0);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
