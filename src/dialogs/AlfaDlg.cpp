@@ -2,7 +2,6 @@
 
 #include "DialogLook.h"
 
-#include <QCollator>
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -29,29 +28,21 @@ const QString HeaderTexts[ColumnCount] = {
     QStringLiteral("         Intenzitás (%)"),
 };
 
-// The user's locale-aware, case-insensitive text order, except that a text
-// beginning with an ordinary blank always comes first. Collations differ in
-// how they weigh blanks: some make the non-breaking space equal to the blank,
-// some ignore both, and the header must stay on top under every one of them.
-class TextOrder
-{
-public:
-    TextOrder() : m_collator(QLocale()) { m_collator.setCaseSensitivity(Qt::CaseInsensitive); }
-
-    bool operator()(const QString &left, const QString &right) const
-    {
-        const bool leftBlank = left.startsWith(QLatin1Char(' '));
-        const bool rightBlank = right.startsWith(QLatin1Char(' '));
-        if (leftBlank != rightBlank)
-            return leftBlank;
-        return m_collator.compare(left, right) < 0;
-    }
-
-private:
-    QCollator m_collator;
-};
-
 } // namespace
+
+GridTextOrder::GridTextOrder() : m_collator(QLocale())
+{
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool GridTextOrder::operator()(const QString &left, const QString &right) const
+{
+    const bool leftBlank = left.startsWith(QLatin1Char(' '));
+    const bool rightBlank = right.startsWith(QLatin1Char(' '));
+    if (leftBlank != rightBlank)
+        return leftBlank;
+    return m_collator.compare(left, right) < 0;
+}
 
 TAlfaListDlg::TAlfaListDlg(const QString &tableText, QWidget *parent) : QDialog(parent)
 {
@@ -178,7 +169,7 @@ void TAlfaListDlg::SortByColumn(int column)
         texts << (item ? item->text() : QString()) + QString::number(row + 1000).right(3);
     }
 
-    const TextOrder order;
+    const GridTextOrder order;
     std::vector<int> oldRow(gridRows);
     for (int row = 0; row < gridRows; ++row)
         oldRow[row] = row;

@@ -4,6 +4,7 @@
 // selection are still there at the next showing.
 #pragma once
 
+#include <QCollator>
 #include <QDialog>
 #include <QString>
 
@@ -11,6 +12,23 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+// The order of the grid's texts when sorting: the collation of the default
+// locale (QLocale()), without regard to letter case, except that a text
+// beginning with an ordinary blank, as the headers do, comes before every
+// text that does not. Collations differ in how they weigh blanks (some make
+// the non-breaking space equal to the blank, some may skip both), and the
+// header must stay on top under every one of them.
+class GridTextOrder
+{
+public:
+    GridTextOrder();
+
+    bool operator()(const QString &left, const QString &right) const;
+
+private:
+    QCollator m_collator;
+};
 
 class TAlfaListDlg : public QDialog
 {

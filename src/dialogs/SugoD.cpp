@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -117,8 +118,8 @@ THelpDlg::THelpDlg(const QImage &theoryPage, const QImage &usagePage, QWidget *p
 
 void THelpDlg::FormCreate()
 {
-    // The wheel reaches FormMouseWheel through wheelEvent, and Qt paints
-    // every window through a back buffer, so neither needs switching on.
+    // The wheel hook goes onto the window's handle when it is first shown
+    // (showEvent), and Qt paints every window through a back buffer.
     CopyRows(Image2, 0);
     ScrollBar1->setMaximum(ScrollMaximum(Image2));
 }
@@ -222,6 +223,11 @@ void THelpDlg::setVisible(bool visible)
 
 bool THelpDlg::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        return FormMouseWheel(wheel->modifiers(), wheel->angleDelta().y(),
+                              wheel->globalPosition().toPoint());
+    }
     if (watched == Image1) {
         if (event->type() == QEvent::MouseButtonPress) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -237,8 +243,8 @@ bool THelpDlg::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    // The scroll bar does not scroll by the wheel itself: the turn goes on to
-    // the window, whose FormMouseWheel leaves it alone over the bar.
+    // A wheel turn over the scroll bar is left unhandled by FormMouseWheel;
+    // the bar must not scroll by it on its own either.
     if (watched == ScrollBar1 && event->type() == QEvent::Wheel) {
         event->ignore();
         return true;
@@ -256,11 +262,12 @@ void THelpDlg::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void THelpDlg::wheelEvent(QWheelEvent *event)
+void THelpDlg::showEvent(QShowEvent *event)
 {
-    if (FormMouseWheel(event->modifiers(), event->angleDelta().y(),
-                       event->globalPosition().toPoint()))
-        event->accept();
-    else
-        event->ignore();
+    QDialog::showEvent(event);
+    // FormMouseWheel sees every wheel turn of the window before any of its
+    // widgets does, as the window's own wheel hook; installing twice is
+    // harmless, and the window may have a new handle since the last showing.
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this);
 }

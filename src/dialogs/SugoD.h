@@ -56,8 +56,8 @@ public:
     void ScrollBar1Change(int position);
 
     // A wheel turn reaching the window with the pointer at globalPos (screen
-    // coordinates): scrolls by -wheelDelta and returns true only when the
-    // pointer is over the window's own surface.
+    // coordinates): scrolls by -wheelDelta and returns true (handled) only
+    // when the pointer is over the window's own surface.
     bool FormMouseWheel(Qt::KeyboardModifiers shift, int wheelDelta, const QPoint &globalPos);
 
     // Dragging the page with the left button alone; y in Image1's coordinates.
@@ -84,7 +84,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void FormCreate();
