@@ -132,7 +132,11 @@ QFrame *MakePanel(QWidget *parent, const char *name, int left, int top, int widt
     auto *panel = Make<QFrame>(parent, name, left, top, width, height);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SetBackground(panel, Teal);
-    SetTextColour(panel, Qt::white);
+    // Captions white; the marks of check boxes and radio buttons keep the
+    // dark text colour so they show on their white squares and circles.
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    panel->setPalette(palette);
     panel->setFont(Arial(13));
     return panel;
 }
@@ -718,6 +722,10 @@ void TForm1::RefreshDisplay()
 
 bool TForm1::event(QEvent *event)
 {
+    // Where no window manager activates a new window, its first showing
+    // counts as the first activation.
+    if (event->type() == QEvent::Show && m_firstActivation)
+        QTimer::singleShot(0, this, &TForm1::FormActivate);
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QMainWindow::event(event);
         FormActivate();

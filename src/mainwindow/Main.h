@@ -13,9 +13,11 @@
 #pragma once
 
 #include "Acquisition.h"
+#include "SaveDialog.h"
 #include "SpectrumChart.h"
 #include "spektrm.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <array>
@@ -156,6 +158,10 @@ protected:
     // and sets the entered text), the context menu, and the save dialog.
     virtual bool ExecCodeDialog(QString &enteredText);
     virtual void ShowPopupMenu(const QPoint &globalPosition);
+    virtual bool ExecuteSaveDialog();
+
+    // The client area as the window and its visible controls draw it.
+    QImage RenderClientArea() const;
 
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -201,6 +207,8 @@ private:
     Dialogs m_dialogs;
 
 public:
+    tervalo::SaveDialog SaveDialog1;
+
     // Controls, named as their object names.
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheet2 = nullptr;

@@ -3,7 +3,7 @@
 #include <qcustomplot.h>
 
 #include <QMouseEvent>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -192,9 +192,7 @@ private:
 
 SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new QCustomPlot(this))
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_plot);
+    m_plot->setGeometry(rect());
 
     m_plot->setNoAntialiasingOnDrag(true);
     m_plot->setInteractions(QCP::Interactions());
@@ -436,9 +434,18 @@ int SpectrumChart::DrawCount() const
     return m_drawCount;
 }
 
+void SpectrumChart::resizeEvent(QResizeEvent *event)
+{
+    m_plot->setGeometry(QRect(QPoint(), event->size()));
+    QWidget::resizeEvent(event);
+}
+
 void SpectrumChart::PrepareDrawing()
 {
     m_redrawQueued = false;
+    // Laid out for the chart's own size also before it is first shown, so
+    // that the plot rectangle is right from the start.
+    m_plot->setViewport(QRect(QPoint(), size()));
     // Automatic limits: the extremes of the series drawn on the axis, with
     // no margin.
     const SeriesPlottable &spectrum = *m_series[0];

@@ -94,6 +94,9 @@ signals:
     void AfterDraw();
     void MousePressed(Qt::MouseButton button, bool shift, QPoint position);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     struct AxisState
     {
