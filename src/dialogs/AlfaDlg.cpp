@@ -106,17 +106,15 @@ TAlfaListDlg::TAlfaListDlg(const QString &tableText, QWidget *parent) : QDialog(
 
 void TAlfaListDlg::FormCreate(const QString &tableText)
 {
-    StringGrid1->setHorizontalHeaderLabels(
-        {HeaderTexts[0], HeaderTexts[1], HeaderTexts[2]});
+    StringGrid1->setHorizontalHeaderLabels({HeaderTexts[0], HeaderTexts[1], HeaderTexts[2]});
 
     QString text = tableText;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList lines = text.split(QLatin1Char('\n'));
 
-    // Counted as the grid rows below the header: the grid starts with one
-    // empty row, every complete line adds one, and the spare row goes at the
-    // end. A line is written to the row of its line number, as the table text
-    // has no incomplete line but the final empty one.
+    // The grid starts with one empty row below the header and gains one per
+    // complete line; the spare row is dropped at the end. Line i fills row i,
+    // which holds because only the text's final empty line is incomplete.
     int rowCount = 1;
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
@@ -129,8 +127,8 @@ void TAlfaListDlg::FormCreate(const QString &tableText)
         if (StringGrid1->rowCount() < i + 1)
             StringGrid1->setRowCount(i + 1);
         StringGrid1->setItem(i, 0, new QTableWidgetItem(line.left(firstTab)));
-        StringGrid1->setItem(i, 1,
-                             new QTableWidgetItem(line.mid(firstTab + 1, secondTab - firstTab - 1)));
+        StringGrid1->setItem(
+            i, 1, new QTableWidgetItem(line.mid(firstTab + 1, secondTab - firstTab - 1)));
         StringGrid1->setItem(i, 2, new QTableWidgetItem(line.mid(secondTab + 1)));
         ++rowCount;
     }

@@ -38,9 +38,6 @@ public:
     // tableText: lines of three tab-separated fields, as AlphaTableText().
     explicit TAlfaListDlg(const QString &tableText, QWidget *parent = nullptr);
 
-    // Fills the grid from the table text; the constructor runs it once.
-    void FormCreate(const QString &tableText);
-
     // Gives the grid the keyboard focus, at every activation.
     void FormActivate();
 
@@ -69,5 +66,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Fills the grid from the table text, once: the constructor runs it, and
+    // afterwards the grid changes only by sorting.
+    void FormCreate(const QString &tableText);
+
     bool m_placed = false;
 };

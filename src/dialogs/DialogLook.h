@@ -28,6 +28,9 @@ void SetTextColour(QWidget *widget, const QColor &colour);
 void CentreOnScreen(QWidget *window);
 
 // The teal of the windows' backgrounds.
-inline QColor Teal() { return QColor(0, 128, 128); }
+inline QColor Teal()
+{
+    return QColor(0, 128, 128);
+}
 
 } // namespace tervalo

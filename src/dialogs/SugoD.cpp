@@ -45,6 +45,7 @@ QImage PreparePage(const QImage &page, int usualRows)
     } else {
         painter.drawImage(0, 0, page);
     }
+    painter.end();
     return prepared;
 }
 
@@ -145,8 +146,10 @@ void THelpDlg::ShowPage(const QImage &page, int pageNumber, const QString &capti
     m_dragStartY = 0;
     ScrollBar1->setValue(0);
     setWindowTitle(caption);
-    show();
-    raise();
+    if (isVisible())
+        raise();
+    else
+        show();
     activateWindow();
 }
 

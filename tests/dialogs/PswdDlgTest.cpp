@@ -1,5 +1,5 @@
-#include "MessageBox.h"
 #include "PswdDlg.h"
+#include "MessageBox.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -63,16 +63,16 @@ void PswdDlgTest::acceptsWholeNumbersAndTheJuryCode_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("blanks around") << " 42 " << "42";
-    QTest::newRow("tab and blank") << "\t42 " << "42";
-    QTest::newRow("minus") << "-7" << "-7";
-    QTest::newRow("plus") << "+7" << "+7";
-    QTest::newRow("leading zeros kept") << "007" << "007";
-    QTest::newRow("dollar hex") << "$1A" << "$1A";
-    QTest::newRow("0x hex") << "0x1A" << "0x1A";
-    QTest::newRow("x hex") << "x1A" << "x1A";
-    QTest::newRow("largest") << "2147483647" << "2147483647";
-    QTest::newRow("jury") << "Kavem7315" << "Kavem7315";
+    QTest::newRow("blanks around") << QStringLiteral(" 42 ") << QStringLiteral("42");
+    QTest::newRow("tab and blank") << QStringLiteral("\t42 ") << QStringLiteral("42");
+    QTest::newRow("minus") << QStringLiteral("-7") << QStringLiteral("-7");
+    QTest::newRow("plus") << QStringLiteral("+7") << QStringLiteral("+7");
+    QTest::newRow("leading zeros kept") << QStringLiteral("007") << QStringLiteral("007");
+    QTest::newRow("dollar hex") << QStringLiteral("$1A") << QStringLiteral("$1A");
+    QTest::newRow("0x hex") << QStringLiteral("0x1A") << QStringLiteral("0x1A");
+    QTest::newRow("x hex") << QStringLiteral("x1A") << QStringLiteral("x1A");
+    QTest::newRow("largest") << QStringLiteral("2147483647") << QStringLiteral("2147483647");
+    QTest::newRow("jury") << QStringLiteral("Kavem7315") << QStringLiteral("Kavem7315");
 }
 
 void PswdDlgTest::acceptsWholeNumbersAndTheJuryCode()
