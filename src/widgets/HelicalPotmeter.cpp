@@ -1,5 +1,7 @@
 #include "HelicalPotmeter.h"
 
+#include <QApplication>
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -170,7 +172,7 @@ void THelicalPotmeter::DrawDial(QPainter &painter) const
 
 void THelicalPotmeter::DrawTurns(QPainter &painter) const
 {
-    QFont turnsFont = font();
+    QFont turnsFont = QApplication::font();
     turnsFont.setPointSize(16);
     turnsFont.setBold(true);
     const QFontMetrics metrics(turnsFont, this);

@@ -142,8 +142,10 @@ void CounterWindow(QPainter &painter)
     painter.fillRect(QRect(96, 6, 21, 23), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    QFont digit(QStringLiteral("DejaVu Sans"));
-    digit.setPixelSize(21);
+    // Narrower than the control's own turns digit, so that the digit's cell
+    // always covers it whatever the user-interface font.
+    QFont digit(QStringLiteral("Liberation Sans"));
+    digit.setPixelSize(20);
     digit.setBold(true);
     painter.setFont(digit);
     painter.setPen(Ink);
