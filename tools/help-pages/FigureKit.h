@@ -1,0 +1,57 @@
+// Small drawing helpers shared by the figures of the help pages: a white
+// canvas, fonts, colours, arrows and short pieces of rich text (for sub- and
+// superscripts such as nuclide symbols).
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+namespace helppages {
+
+extern const QString FontFamily;
+
+namespace colors {
+extern const QColor Ink;        // text and lines
+extern const QColor Muted;      // secondary text
+extern const QColor Grid;       // chart grid
+extern const QColor Teal;       // the program's panel colour, used for accents
+extern const QColor PaleTeal;   // box fills
+extern const QColor MoneyGreen; // the program's window background
+extern const QColor Entry;      // an entry box the user may edit
+extern const QColor SpectrumRed;
+extern const QColor RoiBlue;
+extern const QColor BackgroundLine;
+extern const QColor Cursor;
+} // namespace colors
+
+QImage NewCanvas(int width, int height, const QColor& fill = Qt::white);
+void PreparePainter(QPainter& painter);
+
+QFont SansFont(int pixelSize, bool bold = false, bool italic = false);
+QFont NarrowFont(int pixelSize, bool bold = false);
+
+// Draws html (a short rich-text snippet, lines broken with <br>) so that the
+// point anchor lies at the side given by align: Qt::AlignLeft/HCenter/Right
+// combined with Qt::AlignTop/VCenter/Bottom. Lines are aligned alike.
+// Returns the size of the drawn text.
+QSizeF DrawRichText(QPainter& painter, QPointF anchor, const QString& html, const QFont& font,
+                    const QColor& color = colors::Ink,
+                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+QSizeF MeasureRichText(const QString& html, const QFont& font);
+
+// A straight arrow from tail to head with a filled head.
+void DrawArrow(QPainter& painter, QPointF tail, QPointF head, const QColor& color = colors::Ink,
+               double width = 1.3, double headLength = 7.0, double headHalfWidth = 3.5);
+// A line with filled heads at both ends.
+void DrawDoubleArrow(QPainter& painter, QPointF a, QPointF b, const QColor& color = colors::Ink,
+                     double width = 1.2, double headLength = 6.0, double headHalfWidth = 3.0);
+
+// A white circle with a teal number: the callout markers of the window figure.
+void DrawBadge(QPainter& painter, QPointF centre, int number, double radius = 8.5);
+
+} // namespace helppages
