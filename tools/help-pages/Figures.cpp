@@ -79,12 +79,12 @@ QImage DrawSetupFigure()
                  SansFont(11, false, true), Muted, Qt::AlignHCenter | Qt::AlignTop);
 
     const QString titles[n] = {
-        QStringLiteral("<b>Forrás</b><br><span style=\"font-size:11px\">α-sugárzó</span>"),
+        QStringLiteral("<b>Forrás</b><br><span style=\"font-size:10px\">α-sugárzó</span>"),
         QStringLiteral("<b>Félvezető<br>detektor</b>"),
-        QStringLiteral("<b>Erősítő</b><br><span style=\"font-size:11px\"><i>G</i> = 1…50</span>"),
-        QStringLiteral("<b>Diszkriminátor</b><br><span style=\"font-size:11px\"><i>D</i> = 0…499,5 keV</span>"),
-        QStringLiteral("<b>Amplitúdó-<br>analizátor</b><br><span style=\"font-size:11px\">0…4096 csatorna</span>"),
-        QStringLiteral("<b>Számítógép</b><br><span style=\"font-size:11px\">spektrum</span>"),
+        QStringLiteral("<b>Erősítő</b><br><span style=\"font-size:10px\"><i>G</i> = 1…50</span>"),
+        QStringLiteral("<b>Diszkriminátor</b><br><span style=\"font-size:10px\"><i>D</i> = 0…499,5 keV</span>"),
+        QStringLiteral("<b>Amplitúdó-<br>analizátor</b><br><span style=\"font-size:10px\">0…4096 csatorna</span>"),
+        QStringLiteral("<b>Számítógép</b><br><span style=\"font-size:10px\">spektrum</span>"),
     };
     const QString captions[n] = {
         QStringLiteral("diszkrét energiák"),
@@ -406,9 +406,9 @@ QImage DrawSpectrumFigure(const Spectrum& s)
                      QStringLiteral("teljes spektrum, log. skála"), SansFont(10), Muted,
                      Qt::AlignHCenter | Qt::AlignTop);
         DrawRichText(p, QPointF(area.left(), area.bottom() + 2), QStringLiteral("0"), SansFont(10),
-                     Muted, Qt::AlignHCenter | Qt::AlignTop);
+                     Muted, Qt::AlignLeft | Qt::AlignTop);
         DrawRichText(p, QPointF(area.right(), area.bottom() + 2), QStringLiteral("4096"),
-                     SansFont(10), Muted, Qt::AlignHCenter | Qt::AlignTop);
+                     SansFont(10), Muted, Qt::AlignRight | Qt::AlignTop);
         DrawRichText(p, QPointF(IX(300), IY(3.0e5) + 2), QStringLiteral("zaj"), SansFont(11, true),
                      Ink, Qt::AlignLeft | Qt::AlignTop);
         DrawRichText(p, QPointF(IX(1280), area.bottom() + 2), QStringLiteral("α-csúcsok"),
