@@ -51,7 +51,7 @@ void DrawArrow(QPainter& painter, QPointF tail, QPointF head, const QColor& colo
 void DrawDoubleArrow(QPainter& painter, QPointF a, QPointF b, const QColor& color = colors::Ink,
                      double width = 1.2, double headLength = 6.0, double headHalfWidth = 3.0);
 
-// A white circle with a teal number: the callout markers of the window figure.
+// A teal disc with a white number: the callout markers of the window figure.
 void DrawBadge(QPainter& painter, QPointF centre, int number, double radius = 8.5);
 
 } // namespace helppages
