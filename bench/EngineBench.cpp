@@ -56,7 +56,7 @@ void EngineEvents(benchmark::State &state, Source source)
 void PlainCEvents(benchmark::State &state, Source source)
 {
     const auto rows = Rows(source);
-    plain_c_setup(reinterpret_cast<const double(*)[5]>(rows.data()), int(rows.size()), Gain10);
+    plain_c_setup(reinterpret_cast<const double(*)[5]>(rows.data()), int(rows.size()), Gain10, 0.0);
     std::vector<long long> histogram(ChannelCount);
     const long long batch = 1000;
     for (auto _ : state)

@@ -27,9 +27,9 @@ static double gaussian(double mean, double sd)
 struct line { double energy, sigma, start, length, shift, slope, mix, cumulative; };
 static struct line lines[10];
 static int line_count;
-static double total_rate, background_energy, kev_per_channel;
+static double total_rate, background_energy, kev_per_channel, discriminator;
 
-void plain_c_setup(const double (*rows)[5], int count, double kev)
+void plain_c_setup(const double (*rows)[5], int count, double kev, double discriminator_kev)
 {
     double cumulative = 0;
     int i;
@@ -49,6 +49,7 @@ void plain_c_setup(const double (*rows)[5], int count, double kev)
     }
     total_rate = cumulative + rows[0][1];
     kev_per_channel = kev;
+    discriminator = discriminator_kev;
     state = 0;
 }
 
@@ -77,7 +78,7 @@ long long plain_c_events(long long count, long long *histogram)
             if (t <= lines[i].cumulative)
                 break;
         e = i < line_count ? line_energy(&lines[i]) : -background_energy * log(1 - uniform());
-        position = e / kev_per_channel;
+        position = (e - discriminator) / kev_per_channel;
         if (position >= -0.5 && position <= 4096.5) {
             ++histogram[(int)nearbyint(position)];
             ++recorded;

@@ -25,11 +25,7 @@ void BasicAcquisition<Real>::PreRun()
     EventIndex = 0;
     PassFraction = 1.0;
     EventsThisTick = ExpectedEvents(1.0);
-    std::int32_t inRange = 0;
-    for (; EventIndex < EventsThisTick; ++EventIndex) {
-        if (DrawEventChannel() >= 0)
-            ++inRange;
-    }
+    const std::int64_t inRange = DrawBatch(false);
     // A model without any rate draws nothing; keep the fraction at 1 then.
     if (EventsThisTick > 0)
         PassFraction = double(inRange) / double(EventsThisTick);
@@ -42,13 +38,32 @@ void BasicAcquisition<Real>::DrawTick()
     const std::int32_t expected = ExpectedEvents(PassFraction);
     const Real spread = m_random.GaussianDeviate<Real>(Real(expected), Real(std::sqrt(double(expected))));
     EventsThisTick = std::int32_t(RoundHalfEven(spread));
-    for (; EventIndex < EventsThisTick; ++EventIndex) {
-        const int channel = DrawEventChannel();
+    const std::int64_t recorded = DrawBatch(true);
+    TotalCounts += recorded;
+}
+
+template <typename Real>
+std::int64_t BasicAcquisition<Real>::DrawBatch(bool record)
+{
+    // The draws work on copies of the model and the generator: nothing
+    // outside this loop can see them, so the compiler keeps them in
+    // registers instead of storing and reloading them around every log().
+    const SourceModel model = m_model;
+    RandomGenerator random = m_random;
+    EventSampler<Real> sampler(model, random);
+    std::int32_t index = EventIndex;
+    std::int64_t inRange = 0;
+    for (; index < EventsThisTick; ++index) {
+        const int channel = ChannelOf(EnergyToChannel<Real>(model, sampler.SampleEventEnergy()));
         if (channel >= 0) {
-            ++Histogram[channel];
-            ++TotalCounts;
+            if (record)
+                ++Histogram[std::size_t(channel)];
+            ++inRange;
         }
     }
+    EventIndex = index;
+    m_random = random;
+    return inRange;
 }
 
 template class BasicAcquisition<double>;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 namespace tervalo {
 
@@ -24,6 +25,16 @@ inline Real RoundHalfEven(Real value)
     return std::nearbyint(value);
 }
 
+// The same for the channel positions of events, which lie within a few
+// thousand of zero: adding and taking away 1.5 x 2^52 leaves no fraction
+// bits, so the sum rounds to the nearest integer, halves to even, without a
+// library call per event.
+inline double RoundHalfEvenSmall(double value)
+{
+    constexpr double shifter = 6755399441055744.0;
+    return (value + shifter) - shifter;
+}
+
 // The analyser channel of a real channel position, or -1 when the event is
 // lost below channel 0 or beyond the last channel. -0.5 counts in channel 0
 // and 4096.5 in 4096, since both round to the even neighbour inside.
@@ -32,7 +43,10 @@ inline int ChannelOf(Real position)
 {
     if (!(position >= Real(-0.5) && position <= Real(LastChannel) + Real(0.5)))
         return -1;
-    return int(RoundHalfEven(position));
+    if constexpr (std::is_same_v<Real, double>)
+        return int(RoundHalfEvenSmall(position));
+    else
+        return int(RoundHalfEven(position));
 }
 
 // Counts are 64-bit: a measurement of months cannot wrap them.
@@ -97,6 +111,10 @@ public:
     }
 
 private:
+    // Draws the rest of the current batch; returns how many landed in range,
+    // counting them in Histogram when asked to.
+    std::int64_t DrawBatch(bool record);
+
     const SourceModel &m_model;
     RandomGenerator &m_random;
     EventSampler<Real> m_sampler;

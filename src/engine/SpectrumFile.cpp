@@ -3,8 +3,6 @@
 #include "NumberText.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <sys/stat.h>
 
 namespace tervalo {
@@ -19,10 +17,11 @@ bool DirectoryExists(const std::string &path)
     return stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-struct FileCloser
+// A failure that left errno unset still needs a number to report.
+int LastError()
 {
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
+    return errno != 0 ? errno : EIO;
+}
 
 } // namespace
 
@@ -30,6 +29,8 @@ std::string FileErrorMessage(int errorNumber, const std::string &path)
 {
     switch (errorNumber) {
     case ENOENT:
+        // Creating a file fails so when a directory on the way is missing,
+        // or when the name is a link to nothing in a directory that exists.
         return DirectoryExists(path) ? "File not found" : "Invalid filename";
     case ENOTDIR:
     case ENAMETOOLONG:
@@ -48,21 +49,32 @@ std::string FileErrorMessage(int errorNumber, const std::string &path)
     }
 }
 
+bool WriteSpectrum(std::FILE *stream, const std::function<double(int)> &countOf)
+{
+    for (int channel = 0; channel < SpectrumFileLines; ++channel) {
+        const std::string line = SpectrumLine(channel, countOf(channel)) + "\r\n";
+        errno = 0;
+        if (std::fputs(line.c_str(), stream) == EOF || std::ferror(stream))
+            return false;
+    }
+    return true;
+}
+
 std::string WriteSpectrumFile(const std::string &path, const std::function<double(int)> &countOf)
 {
     errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    std::FILE *file = std::fopen(path.c_str(), "wb");
     if (!file)
-        return FileErrorMessage(errno, path);
-    for (int channel = 0; channel < SpectrumFileLines; ++channel) {
-        const std::string line = SpectrumLine(channel, countOf(channel)) + "\r\n";
-        if (std::fputs(line.c_str(), file.get()) == EOF || std::ferror(file.get()))
-            return FileErrorMessage(errno != 0 ? errno : EIO, path);
+        return FileErrorMessage(LastError(), path);
+    if (!WriteSpectrum(file, countOf)) {
+        const int error = LastError();
+        // What the buffer still holds cannot be written either.
+        std::fclose(file);
+        return FileErrorMessage(error, path);
     }
     errno = 0;
-    const int closed = std::fclose(file.release());
-    if (closed != 0)
-        return FileErrorMessage(errno != 0 ? errno : EIO, path);
+    if (std::fclose(file) != 0)
+        return FileErrorMessage(LastError(), path);
     return std::string();
 }
 
