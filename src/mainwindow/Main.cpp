@@ -433,9 +433,9 @@ void TForm1::ConnectHandlers()
         connect(step, &UpDown::StepRequested, this, [this, step](bool up) { UpDown1ChangingEx(step, up); });
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
 
-    for (QLineEdit *edit : {Edit10, Edit13, Edit0, Edit1, Edit2, Edit7, Edit8})
-        edit->installEventFilter(this);
-    // The window sees every key before the focused control.
+    // The window sees every key before the focused control, and the entry
+    // boxes' events too. Only this one filter: a second one on the boxes
+    // would run every exit handler twice.
     qApp->installEventFilter(this);
 }
 

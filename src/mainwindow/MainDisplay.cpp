@@ -270,6 +270,10 @@ bool TForm1::UpDown1ChangingEx(UpDown *sender, bool up)
 
 void TForm1::Chart1AfterDraw()
 {
+    // The plot's left edge moves with the width of the count labels; the
+    // cursor line, placed from the first activation on, stays on its channel.
+    if (!m_firstActivation)
+        Shape1->move(ChannelToPixel(m_cursorChannel), Shape1->y());
     if (Chart1->AutomaticMaximum(Axis::Left))
         ShowUnlessTyping(Edit0, QString::number(RoundToInt(Chart1->Maximum(Axis::Left))));
     EvaluateRoi();

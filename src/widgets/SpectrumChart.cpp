@@ -229,10 +229,13 @@ SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new QCus
 
     connect(m_plot, &QCustomPlot::beforeReplot, this, &SpectrumChart::PrepareDrawing);
     connect(m_plot, &QCustomPlot::afterReplot, this, &SpectrumChart::FinishDrawing);
-    connect(m_plot, &QCustomPlot::mousePress, this, [this](QMouseEvent *event) {
+    auto pressed = [this](QMouseEvent *event) {
         emit MousePressed(event->button(), event->modifiers().testFlag(Qt::ShiftModifier),
                           event->position().toPoint());
-    });
+    };
+    connect(m_plot, &QCustomPlot::mousePress, this, pressed);
+    // The second press of a double click arrives only as a double click.
+    connect(m_plot, &QCustomPlot::mouseDoubleClick, this, pressed);
 }
 
 SpectrumChart::~SpectrumChart() = default;

@@ -1,0 +1,757 @@
+// The spectrum display of the main window: the region of interest, the cursor
+// with its mouse presses and arrow keys, the axis limit controls, the log view,
+// and a chart that stays idle when nothing changes.
+
+#include "Main.h"
+#include "MessageBox.h"
+#include "UpDown.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+using namespace tervalo;
+using Axis = SpectrumChart::Axis;
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255); // 0xFF0000
+const QString Zero = QStringLiteral("     0.000");
+
+// The main window with its code dialog answered and its context menu counted.
+class TestForm : public TForm1
+{
+public:
+    int MenusShown = 0;
+    int CursorAtMenu = -1;
+
+protected:
+    bool ExecCodeDialog(QString &enteredText) override
+    {
+        enteredText = QStringLiteral("42");
+        return true;
+    }
+
+    void ShowPopupMenu(const QPoint &) override
+    {
+        ++MenusShown;
+        CursorAtMenu = CursorChannel();
+    }
+};
+
+// The chart's counts from the first channel on.
+void SetCounts(TForm1 &form, int first, const std::vector<double> &counts)
+{
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        form.Chart1->SetY(0, first + int(i), counts[i]);
+}
+
+// A bound typed and confirmed with Enter.
+void Type(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void TypeRoi(TForm1 &form, int low, int high)
+{
+    Type(form.Edit7, QString::number(low));
+    Type(form.Edit8, QString::number(high));
+}
+
+QList<int> BlueChannels(const TForm1 &form)
+{
+    QList<int> channels;
+    for (int channel = 0; channel < form.Chart1->PointCount(0); ++channel) {
+        const QColor colour = form.Chart1->PointColour(0, channel);
+        if (colour == Blue)
+            channels.push_back(channel);
+        else if (colour != Red)
+            return {-1};
+    }
+    return channels;
+}
+
+QList<int> Range(int low, int high)
+{
+    QList<int> channels;
+    for (int channel = low; channel <= high; ++channel)
+        channels.push_back(channel);
+    return channels;
+}
+
+QWidget *Plot(TForm1 &form)
+{
+    for (QWidget *child : form.Chart1->findChildren<QWidget *>()) {
+        if (child->inherits("QCustomPlot"))
+            return child;
+    }
+    return nullptr;
+}
+
+void Press(TForm1 &form, QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+           QEvent::Type type = QEvent::MouseButtonPress)
+{
+    QWidget *plot = Plot(form);
+    QMouseEvent event(type, QPointF(point), plot->mapToGlobal(QPointF(point)), button, button,
+                      modifiers);
+    QCoreApplication::sendEvent(plot, &event);
+}
+
+void SendKey(QWidget *receiver, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+             bool autoRepeat = false)
+{
+    QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+    QCoreApplication::sendEvent(receiver, &event);
+}
+
+void ExpectNoRoiFigures(const TForm1 &form)
+{
+    QCOMPARE(BlueChannels(form), QList<int>());
+    QCOMPARE(form.Chart1->PointCount(1), 0);
+    QCOMPARE(form.Edit6->text(), QStringLiteral("0"));
+    QCOMPARE(form.Edit9->text(), Zero);
+    QCOMPARE(form.Edit5->text(), Zero);
+}
+
+} // namespace
+
+class DisplayTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QList<MessageRequest> m_messages;
+
+private slots:
+    void init()
+    {
+        m_messages.clear();
+        SetMessageHandler([this](const MessageRequest &request) {
+            m_messages.append(request);
+            return MessageAnswer::Ok;
+        });
+    }
+
+    void cleanup() { SetMessageHandler({}); }
+
+    void roiFigures()
+    {
+        TestForm form;
+        SetCounts(form, 10, {2, 5, 10, 5, 4});
+        TypeRoi(form, 10, 14);
+
+        QCOMPARE(form.Edit6->text(), QStringLiteral("26"));
+        QCOMPARE(form.Edit9->text(), QStringLiteral("    11.000"));
+        QCOMPARE(form.Edit5->text(), QStringLiteral("    11.909"));
+        QCOMPARE(BlueChannels(form), Range(10, 14));
+        QCOMPARE(form.Chart1->PointCount(1), 5);
+        const double background[] = {2, 2.5, 3, 3.5, 4};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(form.Chart1->X(1, i), 10.0 + i);
+            QCOMPARE(form.Chart1->Y(1, i), background[i]);
+        }
+
+        // The evaluation after a drawing shows the same.
+        form.Chart1->RedrawNow();
+        QCOMPARE(BlueChannels(form), Range(10, 14));
+        QCOMPARE(form.Chart1->PointCount(1), 5);
+        QCOMPARE(form.Edit5->text(), QStringLiteral("    11.909"));
+    }
+
+    void equalCountsHaveNoNetAndNoCentroid()
+    {
+        TestForm form;
+        SetCounts(form, 100, std::vector<double>(21, 7.0));
+        TypeRoi(form, 100, 120);
+        QCOMPARE(form.Edit6->text(), QStringLiteral("147"));
+        QCOMPARE(form.Edit9->text(), Zero);
+        QCOMPARE(form.Edit5->text(), Zero);
+        QCOMPARE(BlueChannels(form), Range(100, 120));
+    }
+
+    void extendingTheRoi_data()
+    {
+        QTest::addColumn<int>("typedLow");
+        QTest::addColumn<int>("typedHigh");
+        QTest::addColumn<bool>("byClick");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("click starts a single channel") << 0 << 0 << true << 300 << 300 << 300;
+        QTest::newRow("click at channel 0 starts nothing") << 0 << 0 << true << 0 << 0 << 0;
+        QTest::newRow("click right of it") << 100 << 200 << true << 300 << 100 << 300;
+        QTest::newRow("click left of it") << 100 << 200 << true << 50 << 50 << 200;
+        QTest::newRow("click inside it") << 100 << 200 << true << 150 << 100 << 200;
+        QTest::newRow("click orders reversed bounds") << 100 << 50 << true << 200 << 50 << 200;
+        QTest::newRow("step starts a single channel") << 0 << 0 << false << 300 << 300 << 300;
+        QTest::newRow("step right of it") << 100 << 200 << false << 201 << 100 << 201;
+        QTest::newRow("step left of it") << 100 << 200 << false << 99 << 99 << 200;
+        QTest::newRow("step keeps reversed bounds") << 100 << 50 << false << 200 << 100 << 200;
+    }
+
+    void extendingTheRoi()
+    {
+        QFETCH(int, typedLow);
+        QFETCH(int, typedHigh);
+        QFETCH(bool, byClick);
+        QFETCH(int, channel);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        TestForm form;
+        TypeRoi(form, typedLow, typedHigh);
+        if (byClick) {
+            form.ExtendRoiByClick(channel);
+        } else {
+            // One Shift step from the neighbouring channel.
+            form.PlaceCursor(channel - 1);
+            form.FormKeyDown(Qt::Key_Right, true);
+            form.Timer2Timer();
+        }
+        QCOMPARE(form.RoiLow(), low);
+        QCOMPARE(form.RoiHigh(), high);
+        QCOMPARE(form.Edit7->text(), QString::number(low));
+        QCOMPARE(form.Edit8->text(), QString::number(high));
+        QCOMPARE(BlueChannels(form), high > low ? Range(low, high) : QList<int>());
+        QCOMPARE(form.Chart1->PointCount(1), high > low ? high - low + 1 : 0);
+        if (high == low)
+            ExpectNoRoiFigures(form);
+    }
+
+    void typedBoundsOutsideTheSpectrum_data()
+    {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<int>("bound");
+        QTest::addColumn<bool>("clickExtends");
+        QTest::newRow("lower 5000") << false << 5000 << false;
+        QTest::newRow("upper -100") << true << -100 << true;
+    }
+
+    void typedBoundsOutsideTheSpectrum()
+    {
+        QFETCH(bool, upper);
+        QFETCH(int, bound);
+        QFETCH(bool, clickExtends);
+        TestForm form;
+        form.FormActivate();
+        SetCounts(form, 0, std::vector<double>(300, 3.0));
+        Type(upper ? form.Edit8 : form.Edit7, QString::number(bound));
+        const SpectrumChart::PlotRect plot = form.Chart1->LastPlotRect();
+        int x = plot.Left;
+        while (form.PixelToChannel(x) < 200)
+            ++x;
+        Press(form, QPoint(x, (plot.Top + plot.Bottom) / 2), Qt::LeftButton, Qt::ShiftModifier);
+        form.Chart1->RedrawNow();
+
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(form.RoiLow(), bound);
+        QCOMPARE(form.RoiHigh(), clickExtends ? form.CursorChannel() : 0);
+        ExpectNoRoiFigures(form);
+    }
+
+    void invalidBoundKeepsTheOldOne_data()
+    {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("lower -3") << false << "-3" << false;
+        QTest::newRow("lower not a number") << false << "1.5" << false;
+        QTest::newRow("lower 0") << false << "0" << true;
+        QTest::newRow("lower beyond the spectrum") << false << "9999" << true;
+        QTest::newRow("upper 4097") << true << "4097" << false;
+        QTest::newRow("upper empty") << true << "" << false;
+        QTest::newRow("upper 4096") << true << "4096" << true;
+        QTest::newRow("upper hexadecimal") << true << "$40" << true;
+    }
+
+    void invalidBoundKeepsTheOldOne()
+    {
+        QFETCH(bool, upper);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        TestForm form;
+        TypeRoi(form, 10, 20);
+        QLineEdit *edit = upper ? form.Edit8 : form.Edit7;
+        const int before = upper ? form.RoiHigh() : form.RoiLow();
+        Type(edit, text);
+        const int after = upper ? form.RoiHigh() : form.RoiLow();
+        if (accepted) {
+            QVERIFY(m_messages.isEmpty());
+            QVERIFY(after != before);
+            QCOMPARE(edit->text(), QString::number(after));
+            return;
+        }
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].Text, QStringLiteral("Érvénytelen szám"));
+        QCOMPARE(m_messages[0].Caption, QStringLiteral("*** HIBA ***"));
+        QCOMPARE(m_messages[0].Buttons, MessageButtons::Ok);
+        QCOMPARE(after, before);
+        QCOMPARE(edit->text(), QString::number(before));
+        QCOMPARE(edit->selectedText(), edit->text());
+    }
+
+    // Leaving a box for another control is one exit: one message, and the
+    // box takes the focus back. The time box shows it plainest, as it keeps
+    // the rejected text.
+    void leavingABoxReportsOnce_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lower bound") << QStringLiteral("Edit7") << "-3";
+        QTest::newRow("upper bound") << QStringLiteral("Edit8") << "4097";
+        QTest::newRow("measurement time") << QStringLiteral("Edit10") << "-1";
+    }
+
+    void leavingABoxReportsOnce()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        TestForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(!form.ContestantCode().isEmpty());
+        auto *edit = form.findChild<QLineEdit *>(box);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->setText(text);
+        form.Edit5->setFocus();
+        QCOMPARE(m_messages.size(), 1);
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(form.RoiLow() + form.RoiHigh(), 0);
+    }
+
+    void clearingTheRoi()
+    {
+        TestForm form;
+        SetCounts(form, 10, {2, 5, 10, 5, 4});
+        TypeRoi(form, 10, 14);
+        form.Button4->click();
+        QCOMPARE(form.RoiLow(), 0);
+        QCOMPARE(form.RoiHigh(), 0);
+        QCOMPARE(form.Edit7->text(), QStringLiteral("0"));
+        QCOMPARE(form.Edit8->text(), QStringLiteral("0"));
+        ExpectNoRoiFigures(form);
+    }
+
+    // The plot's edges count as inside; -1 is the channel under the middle.
+    void pressesOnTheChart_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("rightButton");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("left edge") << "left" << false << 1000;
+        QTest::newRow("right edge") << "right" << false << 4096;
+        QTest::newRow("top edge") << "top" << false << -1;
+        QTest::newRow("bottom edge") << "bottom" << false << -1;
+        QTest::newRow("left of the plot") << "beforeLeft" << false << 2000;
+        QTest::newRow("right of the plot") << "afterRight" << false << 2000;
+        QTest::newRow("above the plot") << "aboveTop" << false << 2000;
+        QTest::newRow("below the plot") << "belowBottom" << false << 2000;
+        QTest::newRow("right button on the plot") << "right" << true << 4096;
+        QTest::newRow("right button beside it") << "afterRight" << true << 2000;
+    }
+
+    void pressesOnTheChart()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, rightButton);
+        QFETCH(int, cursor);
+        TestForm form;
+        form.FormActivate();
+        form.Edit1->setText(QStringLiteral("1000"));
+        form.EditExit(form.Edit1);
+        QCOMPARE(form.CursorChannel(), 2000);
+        form.Chart1->RedrawNow();
+        const SpectrumChart::PlotRect plot = form.Chart1->LastPlotRect();
+        const int middleX = (plot.Left + plot.Right) / 2;
+        const int middleY = (plot.Top + plot.Bottom) / 2;
+        const QHash<QString, QPoint> points = {
+            {QStringLiteral("left"), {plot.Left, middleY}},
+            {QStringLiteral("right"), {plot.Right, middleY}},
+            {QStringLiteral("top"), {middleX, plot.Top}},
+            {QStringLiteral("bottom"), {middleX, plot.Bottom}},
+            {QStringLiteral("beforeLeft"), {plot.Left - 1, middleY}},
+            {QStringLiteral("afterRight"), {plot.Right + 1, middleY}},
+            {QStringLiteral("aboveTop"), {middleX, plot.Top - 1}},
+            {QStringLiteral("belowBottom"), {middleX, plot.Bottom + 1}},
+        };
+        if (cursor < 0)
+            cursor = form.PixelToChannel(middleX);
+
+        Press(form, points.value(where), rightButton ? Qt::RightButton : Qt::LeftButton,
+              Qt::NoModifier);
+        QCOMPARE(form.CursorChannel(), cursor);
+        QCOMPARE(form.Edit3->text(), QString::number(cursor));
+        QCOMPARE(form.Shape1->x(), form.ChannelToPixel(cursor));
+        // The context menu opens on any right press, after the cursor moved.
+        QCOMPARE(form.MenusShown, rightButton ? 1 : 0);
+        if (rightButton)
+            QCOMPARE(form.CursorAtMenu, cursor);
+        QCOMPARE(form.RoiLow() + form.RoiHigh(), 0);
+    }
+
+    // The second press of a double click is a press like any other.
+    void secondPressOfADoubleClickMovesTheCursor()
+    {
+        TestForm form;
+        form.FormActivate();
+        const SpectrumChart::PlotRect plot = form.Chart1->LastPlotRect();
+        const QPoint first((plot.Left + plot.Right) / 2, (plot.Top + plot.Bottom) / 2);
+        const QPoint second = first + QPoint(3, 0);
+        Press(form, first, Qt::LeftButton, Qt::NoModifier);
+        Press(form, second, Qt::LeftButton, Qt::ShiftModifier, QEvent::MouseButtonDblClick);
+        QCOMPARE(form.CursorChannel(), form.PixelToChannel(second.x()));
+        QVERIFY(form.CursorChannel() != form.PixelToChannel(first.x()));
+        QCOMPARE(form.RoiLow(), form.CursorChannel());
+    }
+
+    // Wider count labels move the plot's left edge; the cursor line follows.
+    void cursorLineFollowsThePlotArea()
+    {
+        TestForm form;
+        form.FormActivate();
+        const int left = form.Chart1->LastPlotRect().Left;
+        Type(form.Edit0, QStringLiteral("25000000"));
+        form.Chart1->RedrawNow();
+        QVERIFY(form.Chart1->LastPlotRect().Left > left);
+        QCOMPARE(form.Shape1->x(), form.ChannelToPixel(2000));
+    }
+
+    void shiftClickOnThePlotMarksTheRoi()
+    {
+        TestForm form;
+        form.FormActivate();
+        SetCounts(form, 4000, std::vector<double>(97, 1.0));
+        const SpectrumChart::PlotRect plot = form.Chart1->LastPlotRect();
+        const int y = (plot.Top + plot.Bottom) / 2;
+        Press(form, QPoint(plot.Right, y), Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(form.RoiLow(), 4096);
+        QCOMPARE(form.RoiHigh(), 4096);
+        Press(form, QPoint(plot.Right - 10, y), Qt::LeftButton, Qt::ShiftModifier);
+        const int low = form.CursorChannel();
+        QVERIFY(low < 4096);
+        QCOMPARE(form.RoiLow(), low);
+        QCOMPARE(form.RoiHigh(), 4096);
+        QCOMPARE(BlueChannels(form), Range(low, 4096));
+        QCOMPARE(form.Edit6->text(), QString::number(4096 - low + 1));
+    }
+
+    void countAxisMaximumEntry_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("below ten") << "5" << 10.0 << "10";
+        QTest::newRow("250") << "250" << 250.0 << "250";
+        QTest::newRow("blanks and sign") << "  +300" << 300.0 << "300";
+        QTest::newRow("hexadecimal without decimal digits") << "$FF" << 10.0 << "10";
+        QTest::newRow("negative") << "-40" << 40.0 << "40";
+    }
+
+    void countAxisMaximumEntry()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, maximum);
+        QFETCH(QString, shown);
+        TestForm form;
+        SetCounts(form, 100, {1000});
+        form.CheckBox0->click();
+        form.CheckBox0->click();
+        QVERIFY(form.CheckBox0->isChecked());
+        QVERIFY(form.Chart1->AutomaticMaximum(Axis::Left));
+
+        Type(form.Edit0, text);
+        QVERIFY(!form.CheckBox0->isChecked());
+        QVERIFY(!form.Chart1->AutomaticMaximum(Axis::Left));
+        QCOMPARE(form.Chart1->Maximum(Axis::Left), maximum);
+        QCOMPARE(form.Edit0->text(), shown);
+        form.Chart1->RedrawNow();
+        QCOMPARE(form.Chart1->Maximum(Axis::Left), maximum);
+    }
+
+    void countAxisMaximumRejectsSilently()
+    {
+        TestForm form;
+        Type(form.Edit0, QStringLiteral("1e3"));
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(form.CheckBox0->isChecked());
+        QCOMPARE(form.Chart1->Maximum(Axis::Left), 10.0);
+        QCOMPARE(form.Edit0->selectedText(), QStringLiteral("1e3"));
+    }
+
+    void automaticCountAxis_data()
+    {
+        QTest::addColumn<double>("largest");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("empty spectrum") << 0.0 << 10.0 << false;
+        QTest::newRow("below ten") << 7.0 << 10.0 << false;
+        QTest::newRow("above ten") << 480.0 << 480.0 << true;
+    }
+
+    void automaticCountAxis()
+    {
+        QFETCH(double, largest);
+        QFETCH(double, maximum);
+        QFETCH(bool, automatic);
+        TestForm form;
+        SetCounts(form, 1234, {largest});
+        Type(form.Edit0, QStringLiteral("50"));
+        form.CheckBox0->click();
+        QVERIFY(form.CheckBox0->isChecked());
+        QCOMPARE(form.Chart1->AutomaticMaximum(Axis::Left), automatic);
+        QCOMPARE(form.Chart1->Maximum(Axis::Left), maximum);
+        QCOMPARE(form.Edit0->text(), QString::number(maximum));
+
+        // Unticking keeps the maximum the chart chose.
+        form.CheckBox0->click();
+        QVERIFY(!form.Chart1->AutomaticMaximum(Axis::Left));
+        QCOMPARE(form.Chart1->Maximum(Axis::Left), maximum);
+    }
+
+    void channelAxisSteps_data()
+    {
+        QTest::addColumn<bool>("maximumBox");
+        QTest::addColumn<QList<bool>>("steps");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("minimum up")
+            << false << QList<bool>{true, true, true} << QStringList{"50", "100", "150"};
+        QTest::newRow("minimum below 0 refused") << false << QList<bool>{false} << QStringList{"0"};
+        QTest::newRow("maximum down")
+            << true << QList<bool>{false, false, true} << QStringList{"4046", "3996", "4046"};
+        QTest::newRow("maximum above 4096 refused")
+            << true << QList<bool>{true} << QStringList{"4096"};
+    }
+
+    void channelAxisSteps()
+    {
+        QFETCH(bool, maximumBox);
+        QFETCH(QList<bool>, steps);
+        QFETCH(QStringList, shown);
+        TestForm form;
+        UpDown *control = maximumBox ? form.UpDown2 : form.UpDown1;
+        QLineEdit *edit = maximumBox ? form.Edit2 : form.Edit1;
+        QCheckBox *autoBox = maximumBox ? form.CheckBox2 : form.CheckBox1;
+        for (int i = 0; i < steps.size(); ++i) {
+            control->Step(steps[i]);
+            QCOMPARE(edit->text(), shown[i]);
+        }
+        const double limit = shown.last().toDouble();
+        const bool moved = limit != (maximumBox ? 4096 : 0);
+        QCOMPARE(autoBox->isChecked(), !moved);
+        QCOMPARE(control->Position(), int(limit));
+        QCOMPARE(form.Chart1->Minimum(Axis::Bottom), maximumBox ? 0.0 : limit);
+        QCOMPARE(form.Chart1->Maximum(Axis::Bottom), maximumBox ? limit : 4096.0);
+        QCOMPARE(maximumBox ? form.UpDown1->Maximum() : form.UpDown2->Minimum(),
+                 maximumBox ? int(limit) - 100 : int(limit) + 100);
+    }
+
+    void channelAxisKeepsAHundredChannels()
+    {
+        TestForm form;
+        form.Edit2->setText(QStringLiteral("1000"));
+        form.EditExit(form.Edit2);
+        QCOMPARE(form.UpDown1->Maximum(), 900);
+
+        // Near the maximum a step is cut to the range, then refused.
+        form.Edit1->setText(QStringLiteral("850"));
+        form.EditExit(form.Edit1);
+        form.UpDown1->Step(true);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("900"));
+        form.UpDown1->Step(true);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("900"));
+        form.UpDown2->Step(false);
+        QCOMPARE(form.Edit2->text(), QStringLiteral("1000"));
+        QCOMPARE(form.Chart1->Minimum(Axis::Bottom), 900.0);
+        QCOMPARE(form.Chart1->Maximum(Axis::Bottom), 1000.0);
+
+        form.CheckBox2->click();
+        QCOMPARE(form.Edit2->text(), QStringLiteral("4096"));
+        QCOMPARE(form.Chart1->Maximum(Axis::Bottom), 4096.0);
+        QCOMPARE(form.UpDown1->Maximum(), 3996);
+        form.UpDown1->Step(true);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("950"));
+    }
+
+    void channelAxisMinimumBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("autoTicked");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tie to the even multiple below") << "125" << false << "100";
+        QTest::newRow("tie to the even multiple above") << "175" << false << "200";
+        QTest::newRow("nearest multiple") << "130" << false << "150";
+        QTest::newRow("same as the step control") << "20" << false << "0";
+        QTest::newRow("one step below the range") << "-30" << false << "0";
+        QTest::newRow("cut to the range") << "4000" << false << "3996";
+        QTest::newRow("beyond the range") << "5000" << false << "0";
+        QTest::newRow("not a number") << "1.5" << true << "1.5";
+    }
+
+    void channelAxisMinimumBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, autoTicked);
+        QFETCH(QString, shown);
+        TestForm form;
+        form.Edit1->setText(text);
+        form.EditExit(form.Edit1);
+        QCOMPARE(form.Edit1->text(), shown);
+        QCOMPARE(form.CheckBox1->isChecked(), autoTicked);
+        QCOMPARE(form.Chart1->Minimum(Axis::Bottom), autoTicked ? 0.0 : shown.toDouble());
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void axisLimitsCarryTheCursor()
+    {
+        TestForm form;
+        form.FormActivate();
+        QCOMPARE(form.CursorChannel(), 2000);
+        form.Edit1->setText(QStringLiteral("3000"));
+        form.EditExit(form.Edit1);
+        QCOMPARE(form.CursorChannel(), 3000);
+        QCOMPARE(form.Edit3->text(), QStringLiteral("3000"));
+        QCOMPARE(form.Shape1->x(), form.ChannelToPixel(3000));
+
+        form.CheckBox1->click();
+        QCOMPARE(form.CursorChannel(), 3000);
+        form.Edit2->setText(QStringLiteral("1000"));
+        form.EditExit(form.Edit2);
+        QCOMPARE(form.CursorChannel(), 1000);
+        QCOMPARE(form.Edit3->text(), QStringLiteral("1000"));
+    }
+
+    void logView()
+    {
+        TestForm form;
+        SetCounts(form, 10, {2, 5, 10, 5, 4});
+        TypeRoi(form, 10, 14);
+        form.Chart1->RedrawNow();
+
+        form.CheckBox5->click();
+        QVERIFY(form.Chart1->Logarithmic());
+        QCOMPARE(form.Chart1->Style(0), SpectrumChart::SeriesStyle::Line);
+        // Whatever the switch did to the colours, the next drawing's
+        // evaluation brings the ROI back.
+        for (int channel = 10; channel <= 14; ++channel)
+            form.Chart1->SetPointColour(0, channel, Red);
+        form.Chart1->RedrawNow();
+        QCOMPARE(BlueChannels(form), Range(10, 14));
+        QCOMPARE(form.Chart1->Minimum(Axis::Left), 0.0);
+        QCOMPARE(form.Chart1->Maximum(Axis::Left), 10.0);
+        QCOMPARE(form.Chart1->PointCount(0), 4097);
+        QCOMPARE(form.Chart1->Y(0, 12), 10.0);
+
+        form.CheckBox5->click();
+        QVERIFY(!form.Chart1->Logarithmic());
+        QCOMPARE(form.Chart1->Style(0), SpectrumChart::SeriesStyle::Bars);
+        form.Chart1->RedrawNow();
+        QCOMPARE(BlueChannels(form), Range(10, 14));
+        QCOMPARE(form.Edit9->text(), QStringLiteral("    11.000"));
+    }
+
+    void arrowKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("right") << int(Qt::Key_Right) << false << 2000 << 2003 << 0 << 0;
+        QTest::newRow("left with shift")
+            << int(Qt::Key_Left) << true << 2000 << 1997 << 1997 << 1999;
+        QTest::newRow("right with shift")
+            << int(Qt::Key_Right) << true << 2000 << 2003 << 2001 << 2003;
+        QTest::newRow("stops at the maximum")
+            << int(Qt::Key_Right) << false << 4095 << 4096 << 0 << 0;
+        QTest::newRow("stops at the minimum") << int(Qt::Key_Left) << false << 1 << 0 << 0 << 0;
+    }
+
+    void arrowKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, shift);
+        QFETCH(int, start);
+        QFETCH(int, cursor);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        TestForm form;
+        form.FormActivate();
+        form.PlaceCursor(start);
+        const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+
+        SendKey(&form, QEvent::KeyPress, key, modifiers);
+        QVERIFY(form.Timer2->isActive());
+        // The first step waits for the timer.
+        QCOMPARE(form.CursorChannel(), start);
+        for (int tick = 0; tick < 3; ++tick) {
+            form.Timer2Timer();
+            // The keyboard's repeats keep the stepping going.
+            SendKey(&form, QEvent::KeyRelease, key, modifiers, true);
+            SendKey(&form, QEvent::KeyPress, key, modifiers, true);
+            QVERIFY(form.Timer2->isActive());
+        }
+        SendKey(&form, QEvent::KeyRelease, key, modifiers);
+        QVERIFY(!form.Timer2->isActive());
+        QCOMPARE(form.CursorChannel(), cursor);
+        QCOMPARE(form.Edit3->text(), QString::number(cursor));
+        QCOMPARE(form.RoiLow(), low);
+        QCOMPARE(form.RoiHigh(), high);
+
+        // After the release, plain steps no longer extend the ROI.
+        SendKey(&form, QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        form.Timer2Timer();
+        form.Timer2Timer();
+        SendKey(&form, QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+        QCOMPARE(form.RoiLow(), low);
+        QCOMPARE(form.RoiHigh(), high);
+    }
+
+    // The arrow keys reach the window first and still move the text cursor of
+    // the focused box.
+    void arrowKeysPassThroughToTheFocusedBox()
+    {
+        TestForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(!form.ContestantCode().isEmpty());
+        form.Edit8->setFocus();
+        QTRY_VERIFY(form.Edit8->hasFocus());
+        form.Edit8->setText(QStringLiteral("123"));
+        QCOMPARE(form.Edit8->cursorPosition(), 3);
+        QTest::keyPress(form.Edit8, Qt::Key_Left);
+        QVERIFY(form.Timer2->isActive());
+        QCOMPARE(form.Edit8->cursorPosition(), 2);
+        QTest::keyRelease(form.Edit8, Qt::Key_Left);
+        QVERIFY(!form.Timer2->isActive());
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void idleWindowDoesNotRedraw()
+    {
+        TestForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(form.windowTitle(), QStringLiteral("Pelmaran 2026     Versenyző kódja: 42"));
+        SetCounts(form, 10, {2, 5, 10, 5, 4});
+        TypeRoi(form, 10, 14);
+        QTRY_COMPARE(BlueChannels(form), Range(10, 14));
+        QTest::qWait(50);
+        const int drawings = form.Chart1->DrawCount();
+        QVERIFY(drawings > 0);
+        QTest::qWait(300);
+        QCOMPARE(form.Chart1->DrawCount(), drawings);
+    }
+};
+
+QTEST_MAIN(DisplayTest)
+#include "DisplayTest.moc"
