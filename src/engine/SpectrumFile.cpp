@@ -12,7 +12,9 @@ namespace {
 bool DirectoryExists(const std::string &path)
 {
     const std::string::size_type slash = path.find_last_of('/');
-    const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string directory = slash == std::string::npos ? "."
+                                  : slash == 0               ? "/"
+                                                             : path.substr(0, slash);
     struct stat status;
     return stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }

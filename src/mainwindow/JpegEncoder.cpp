@@ -1,10 +1,12 @@
 #include "JpegEncoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <new>
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace tervalo {
@@ -12,15 +14,25 @@ namespace tervalo {
 namespace {
 
 // What the compressor touches lives on the heap, so that its values are
-// defined after libjpeg's error handler jumps back out of the library.
+// defined after libjpeg's error handler jumps back out of the library. The
+// compressed data grows in a vector of our own rather than in jpeg_mem_dest's
+// buffer: that one is moved on every enlargement but handed back only at the
+// end, so after a failure midway it could be neither found nor freed.
 struct Compression
 {
     jpeg_compress_struct Info{};
     jpeg_error_mgr Errors{};
+    jpeg_destination_mgr Destination{};
+    std::vector<unsigned char> Data;
     std::jmp_buf Escape;
-    unsigned char *Buffer = nullptr;
-    unsigned long Size = 0;
 };
+
+constexpr std::size_t FirstBufferSize = 64 * 1024;
+
+Compression &Of(j_compress_ptr info)
+{
+    return *static_cast<Compression *>(info->client_data);
+}
 
 [[noreturn]] void LeaveOnError(j_common_ptr info)
 {
@@ -28,6 +40,41 @@ struct Compression
 }
 
 void Silent(j_common_ptr) {}
+
+// Enlarges the buffer and points libjpeg past the used bytes; false when
+// memory runs out.
+bool Enlarge(Compression &c, std::size_t used) noexcept
+{
+    try {
+        c.Data.resize(std::max(FirstBufferSize, c.Data.size() * 2));
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    c.Destination.next_output_byte = c.Data.data() + used;
+    c.Destination.free_in_buffer = c.Data.size() - used;
+    return true;
+}
+
+void InitDestination(j_compress_ptr info)
+{
+    if (!Enlarge(Of(info), 0))
+        ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
+}
+
+boolean EmptyOutputBuffer(j_compress_ptr info)
+{
+    // libjpeg calls this with the whole buffer full.
+    Compression &c = Of(info);
+    if (!Enlarge(c, c.Data.size()))
+        ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
+    return TRUE;
+}
+
+void TermDestination(j_compress_ptr info)
+{
+    Compression &c = Of(info);
+    c.Data.resize(c.Data.size() - c.Destination.free_in_buffer);
+}
 
 } // namespace
 
@@ -40,17 +87,19 @@ JpegResult EncodeJpeg(const unsigned char *rgb, int width, int height, int bytes
     c->Errors.error_exit = LeaveOnError;
     c->Errors.output_message = Silent;
     c->Info.client_data = c;
+    c->Destination.init_destination = InitDestination;
+    c->Destination.empty_output_buffer = EmptyOutputBuffer;
+    c->Destination.term_destination = TermDestination;
 
     if (setjmp(c->Escape) != 0) {
         result.ErrorCode = c->Errors.msg_code;
         jpeg_destroy_compress(&c->Info);
-        std::free(c->Buffer);
         return result;
     }
 
     jpeg_create_compress(&c->Info);
     c->Info.client_data = c;
-    jpeg_mem_dest(&c->Info, &c->Buffer, &c->Size);
+    c->Info.dest = &c->Destination;
     c->Info.image_width = JDIMENSION(width);
     c->Info.image_height = JDIMENSION(height);
     c->Info.input_components = 3;
@@ -60,13 +109,13 @@ JpegResult EncodeJpeg(const unsigned char *rgb, int width, int height, int bytes
     jpeg_set_quality(&c->Info, 90, TRUE);
     jpeg_start_compress(&c->Info, TRUE);
     while (c->Info.next_scanline < c->Info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb + std::size_t(c->Info.next_scanline) * std::size_t(bytesPerLine));
+        JSAMPROW row = const_cast<JSAMPROW>(rgb + std::size_t(c->Info.next_scanline) *
+                                                      std::size_t(bytesPerLine));
         jpeg_write_scanlines(&c->Info, &row, 1);
     }
     jpeg_finish_compress(&c->Info);
-    result.Data.assign(c->Buffer, c->Buffer + c->Size);
+    result.Data = std::move(c->Data);
     jpeg_destroy_compress(&c->Info);
-    std::free(c->Buffer);
     return result;
 }
 

@@ -160,8 +160,9 @@ protected:
     virtual void ShowPopupMenu(const QPoint &globalPosition);
     virtual bool ExecuteSaveDialog();
 
-    // The client area as the window and its visible controls draw it.
-    QImage RenderClientArea() const;
+    // The client area as the window and its visible controls draw it;
+    // virtual so tests can hand the compressor a picture it refuses.
+    virtual QImage RenderClientArea() const;
 
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

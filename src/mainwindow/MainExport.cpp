@@ -48,7 +48,8 @@ QImage TForm1::RenderClientArea() const
     QImage picture(client->size(), QImage::Format_RGB888);
     picture.fill(client->palette().color(QPalette::Window));
     QPainter painter(&picture);
-    client->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    client->render(&painter, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return picture;
 }
 
@@ -60,7 +61,8 @@ void TForm1::Mentskpknt1Click()
     const QString path = SaveDialog1.FileName;
     const QImage picture = RenderClientArea();
 
-    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int file =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) {
         ShowApplicationError(this, QStringLiteral("Cannot create file ") + path);
         return;
@@ -83,18 +85,15 @@ void TForm1::Mentskpknt1Click()
 
 void TForm1::Mentsfjlknt1Click()
 {
-    // The text filter stands in the dialog only while this export runs.
+    // The text filter stands in the dialog only while this export runs,
+    // failed or not, so the next image export offers the image filter.
     const QString imageFilter = SaveDialog1.Filter;
     SaveDialog1.Filter = SaveDialog::TextFilter;
-    const bool chosen = ExecuteSaveDialog();
-    if (chosen) {
-        const std::string error = WriteSpectrumFile(QFile::encodeName(SaveDialog1.FileName).toStdString(),
-                                                    [this](int channel) { return Chart1->Y(0, channel); });
-        if (!error.empty()) {
-            SaveDialog1.Filter = imageFilter;
-            ShowApplicationError(this, QString::fromStdString(error));
-            return;
-        }
-    }
+    std::string error;
+    if (ExecuteSaveDialog())
+        error = WriteSpectrumFile(QFile::encodeName(SaveDialog1.FileName).toStdString(),
+                                  [this](int channel) { return Chart1->Y(0, channel); });
     SaveDialog1.Filter = imageFilter;
+    if (!error.empty())
+        ShowApplicationError(this, QString::fromStdString(error));
 }

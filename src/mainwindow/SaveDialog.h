@@ -22,11 +22,13 @@ public:
     QString InitialDir;
     QString FileName;
 
-    // Runs the modal dialog, asking before an existing file is replaced.
+    // Runs the modal dialog, asking before an existing file is replaced and
+    // refusing a name in a directory that does not exist.
     // True when a file was chosen; FileName and FilterIndex then hold it.
     bool Execute(QWidget *parent);
 
-    // The filter pairs as "description (pattern)" lines.
+    // The filter pairs as Qt's name filters: each description followed by its
+    // pattern in parentheses.
     static QStringList NameFilters(const QString &filter);
 };
 

@@ -5,10 +5,10 @@
 #include "Acquisition.h"
 #include "NumberText.h"
 #include "SimulationPlan.h"
+#include "SpectrumFile.h"
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <unistd.h>
 
@@ -41,7 +41,8 @@ public:
         if (!m_enabled || ticksDone % 256 != 0)
             return;
         const auto now = std::chrono::steady_clock::now();
-        if (now - m_start < std::chrono::seconds(1) || now - m_lastShown < std::chrono::milliseconds(200))
+        if (now - m_start < std::chrono::seconds(1) ||
+            now - m_lastShown < std::chrono::milliseconds(200))
             return;
         m_lastShown = now;
         m_shown = true;
@@ -63,17 +64,6 @@ private:
     std::chrono::steady_clock::time_point m_start;
     std::chrono::steady_clock::time_point m_lastShown;
 };
-
-std::string SpectrumText(const Spectrum &histogram)
-{
-    std::string text;
-    text.reserve(std::size_t(LastChannel) * 20);
-    for (int channel = 0; channel < LastChannel; ++channel) {
-        text += SpectrumLine(channel, double(histogram[channel]));
-        text += "\r\n";
-    }
-    return text;
-}
 
 } // namespace
 
@@ -120,19 +110,18 @@ int main(int argc, char **argv)
     }
     progress.Finish();
 
-    const std::string text = SpectrumText(acquisition.Histogram);
+    const auto countOf = [&acquisition](int channel) {
+        return double(acquisition.Histogram[channel]);
+    };
     if (plan.OutputPath.empty()) {
-        std::cout << text << std::flush;
-        if (!std::cout) {
+        if (!WriteSpectrum(stdout, countOf) || std::fflush(stdout) != 0) {
             std::cerr << "tervalo-sim: cannot write the spectrum to standard output\n";
             return 1;
         }
     } else {
-        std::ofstream file(plan.OutputPath, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.close();
-        if (!file) {
-            std::cerr << "tervalo-sim: cannot write '" << plan.OutputPath << "'\n";
+        const std::string error = WriteSpectrumFile(plan.OutputPath, countOf);
+        if (!error.empty()) {
+            std::cerr << "tervalo-sim: cannot write '" << plan.OutputPath << "': " << error << "\n";
             return 1;
         }
     }
