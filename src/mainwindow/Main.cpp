@@ -5,6 +5,7 @@
 
 #include "Main.h"
 
+#include "DialogLook.h"
 #include "HelicalPotmeter.h"
 #include "MessageBox.h"
 #include "NumberText.h"
@@ -34,7 +35,6 @@ using namespace tervalo;
 namespace {
 
 const QColor MoneyGreen(192, 220, 192);
-const QColor Teal(0, 128, 128);
 const QColor EntryColour(255, 255, 204);  // 0xCCFFFF: the user may edit the box now
 const QColor LockedColour(255, 255, 255); // 0xFFFFFF: the box is locked now
 const QColor Fuchsia(255, 0, 255);
@@ -46,37 +46,14 @@ const QColor DarkPurple(64, 0, 64); // 0x400040
 constexpr int ClientWidth = 1237;
 constexpr int ClientHeight = 601;
 
-QFont Arial(int pixels, bool bold = true)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QFont ArialNarrow(int pixels)
-{
-    QFont font(QStringLiteral("Liberation Sans Narrow"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
-void SetTextColour(QWidget *widget, const QColor &colour)
+// Text, entry text and button captions alike.
+void SetAllTextColours(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
-}
-
-void SetBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 void SetEntryColour(QWidget *box, const QColor &colour)
@@ -109,13 +86,13 @@ QLabel *MakeLabel(QWidget *parent, const char *name, int left, int top, const QS
 }
 
 QLineEdit *MakeEdit(QWidget *parent, const char *name, int left, int top, int width, int height,
-                    bool readOnly, const QFont &font = Arial(13))
+                    bool readOnly, const QFont &font = ArialFont(13, true))
 {
     auto *edit = Make<QLineEdit>(parent, name, left, top, width, height);
     edit->setText(QStringLiteral("0"));
     edit->setReadOnly(readOnly);
     edit->setFont(font);
-    SetTextColour(edit, Qt::black);
+    SetAllTextColours(edit, Qt::black);
     return edit;
 }
 
@@ -131,13 +108,13 @@ QFrame *MakePanel(QWidget *parent, const char *name, int left, int top, int widt
 {
     auto *panel = Make<QFrame>(parent, name, left, top, width, height);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SetBackground(panel, Teal);
+    SetBackground(panel, Teal());
     // Captions white; the marks of check boxes and radio buttons keep the
     // dark text colour so they show on their white squares and circles.
     QPalette palette = panel->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     panel->setPalette(palette);
-    panel->setFont(Arial(13));
+    panel->setFont(ArialFont(13, true));
     return panel;
 }
 
@@ -183,7 +160,7 @@ void TForm1::CreateControls()
 {
     setWindowTitle(QStringLiteral("Tervalo"));
     move(333, 0);
-    setFont(Arial(11, false));
+    setFont(DialogFont());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
@@ -201,40 +178,40 @@ void TForm1::CreateControls()
     // The amplifier panel.
     Panel4 = MakePanel(TabSheet2, "Panel4", 8, 6, 273, 535);
     Label17 = MakeLabel(Panel4, "Label17", 91, 18, QStringLiteral("ERŐSÍTŐ"));
-    Label17->setFont(ArialNarrow(19));
+    Label17->setFont(ArialNarrowFont(19, true));
     Label17->adjustSize();
 
     GroupBox9 = MakeGroup(Panel4, "GroupBox9", 16, 169, 241, 288, QStringLiteral("Diszkriminátor"));
     SetBackground(GroupBox9, MoneyGreen);
-    SetTextColour(GroupBox9, Qt::black);
-    GroupBox9->setFont(Arial(16));
+    SetAllTextColours(GroupBox9, Qt::black);
+    GroupBox9->setFont(ArialFont(16, true));
     Label20 = MakeLabel(GroupBox9, "Label20", 16, 256, QStringLiteral("Vágási szint"));
     HelicalPotmeter1 = new THelicalPotmeter(GroupBox9);
     HelicalPotmeter1->setObjectName(QStringLiteral("HelicalPotmeter1"));
     HelicalPotmeter1->setGeometry(14, 38, 220, 220);
     HelicalPotmeter1->SetBackground(MoneyGreen);
     HelicalPotmeter1->SetLocked(true);
-    Edit13 = MakeEdit(GroupBox9, "Edit13", 122, 252, 98, 27, false, Arial(16));
+    Edit13 = MakeEdit(GroupBox9, "Edit13", 122, 252, 98, 27, false, ArialFont(16, true));
     Edit13->setEnabled(false);
     SetEntryColour(Edit13, palette().color(QPalette::Base));
 
     GroupBox7 = MakeGroup(Panel4, "GroupBox7", 17, 55, 242, 105, QString());
     SetBackground(GroupBox7, MoneyGreen);
-    SetTextColour(GroupBox7, Qt::black);
-    GroupBox7->setFont(Arial(13));
+    SetAllTextColours(GroupBox7, Qt::black);
+    GroupBox7->setFont(ArialFont(13, true));
     Label19 = MakeLabel(GroupBox7, "Label19", 25, 46, QStringLiteral("Erősítés: "));
-    Label19->setFont(Arial(16));
+    Label19->setFont(ArialFont(16, true));
     Label19->adjustSize();
     ComboBox1 = Make<QComboBox>(GroupBox7, "ComboBox1", 152, 38, 73, 32);
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->setFont(Arial(21));
+    ComboBox1->setFont(ArialFont(21, true));
     ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10"),
                          QStringLiteral("20"), QStringLiteral("50")});
     ComboBox1->setCurrentIndex(0);
     // Edit15 covers the combo's text field so that only its drop-down button
     // shows beside it.
-    Edit15 = MakeEdit(GroupBox7, "Edit15", 152, 39, 52, 30, true, Arial(19));
+    Edit15 = MakeEdit(GroupBox7, "Edit15", 152, 39, 52, 30, true, ArialFont(19, true));
     Edit15->setText(QStringLiteral("1"));
     SetEntryColour(Edit15, EntryColour);
     Edit15->raise();
@@ -242,7 +219,7 @@ void TForm1::CreateControls()
     // The display panel.
     Panel1 = MakePanel(TabSheet2, "Panel1", 432, 2, 759, 535);
     Label13 = MakeLabel(Panel1, "Label13", 15, 18, QStringLiteral("ÁBRÁZOLÁS"));
-    Label13->setFont(ArialNarrow(19));
+    Label13->setFont(ArialNarrowFont(19, true));
     Label13->adjustSize();
     Chart1 = new SpectrumChart(Panel1);
     Chart1->setObjectName(QStringLiteral("Chart1"));
@@ -260,14 +237,14 @@ void TForm1::CreateControls()
     Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Shape1->setLineWidth(1);
     SetBackground(Shape1, Fuchsia);
-    SetTextColour(Shape1, Purple);
+    SetAllTextColours(Shape1, Purple);
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Shape1->raise();
 
     GroupBox1 = MakeGroup(Panel1, "GroupBox1", 8, 47, 105, 97, QStringLiteral("Tengely"));
     CheckBox5 = Make<QCheckBox>(GroupBox1, "CheckBox5", 11, 21);
     CheckBox5->setText(QStringLiteral("Log"));
-    CheckBox5->setFont(ArialNarrow(13));
+    CheckBox5->setFont(ArialNarrowFont(13, true));
     CheckBox5->adjustSize();
     CheckBox0 = Make<QCheckBox>(GroupBox1, "CheckBox0", 12, 42);
     CheckBox0->setText(QStringLiteral("Auto"));
@@ -315,7 +292,7 @@ void TForm1::CreateControls()
     Label5 = MakeLabel(GroupBox5, "Label5", 6, 71, QStringLiteral("Bruttó: "));
     Label7 = MakeLabel(GroupBox5, "Label7", 9, 114, QStringLiteral("Nettó: "));
     Label6 = MakeLabel(GroupBox5, "Label6", 9, 159, QStringLiteral("Átlag (csatorna)"));
-    Label6->setFont(ArialNarrow(13));
+    Label6->setFont(ArialNarrowFont(13, true));
     Label6->adjustSize();
     Edit7 = MakeEdit(GroupBox5, "Edit7", 7, 14, 49, 24, false);
     Edit8 = MakeEdit(GroupBox5, "Edit8", 8, 44, 49, 24, false);
@@ -324,17 +301,17 @@ void TForm1::CreateControls()
     Edit5 = MakeEdit(GroupBox5, "Edit5", 6, 179, 94, 24, true);
     Button4 = Make<QPushButton>(GroupBox5, "Button4", 8, 211, 89, 25);
     Button4->setText(QStringLiteral("ROI törlése"));
-    Button4->setFont(ArialNarrow(13));
+    Button4->setFont(ArialNarrowFont(13, true));
     // Push buttons keep the platform's button text colour, so their captions
     // stay readable on the button face.
-    SetTextColour(Button4, Qt::black);
+    SetAllTextColours(Button4, Qt::black);
 
     // The measurement parameters panel.
     Panel2 = MakePanel(TabSheet2, "Panel2", 288, 8, 137, 531);
     Label14 = MakeLabel(Panel2, "Label14", 43, 13, QStringLiteral("MÉRÉSI"));
     Label15 = MakeLabel(Panel2, "Label15", 10, 36, QStringLiteral("PARAMÉTEREK"));
     for (QLabel *label : {Label14, Label15}) {
-        label->setFont(ArialNarrow(19));
+        label->setFont(ArialNarrowFont(19, true));
         label->adjustSize();
     }
     GroupBox6 = MakeGroup(Panel2, "GroupBox6", 13, 60, 105, 93, QStringLiteral("Időzítés"));
@@ -351,8 +328,8 @@ void TForm1::CreateControls()
     Button1 = Make<QPushButton>(GroupBox8, "Button1", 16, 178, 75, 25);
     Button1->setText(QStringLiteral("Stop"));
     for (QPushButton *button : {BitBtn1, Button1}) {
-        button->setFont(ArialNarrow(13));
-        SetTextColour(button, Qt::black);
+        button->setFont(ArialNarrowFont(13, true));
+        SetAllTextColours(button, Qt::black);
     }
 
     RadioGroup1 = MakeGroup(Panel2, "RadioGroup1", 15, 389, 105, 100, QStringLiteral("Sugárforrás"));
