@@ -180,6 +180,8 @@ private:
     void RejectEntry(QLineEdit *edit, const QString &text, const QString &caption);
     static void Refocus(QLineEdit *edit);
     void HandleEntryExit(QLineEdit *edit);
+    // Reads a typed ROI bound; a refused text is reported and the bound kept.
+    void AcceptRoiBound(QLineEdit *edit, int &bound, bool (*acceptable)(std::int32_t));
     bool IsEntryBox(QObject *object) const;
 
     // The engine: the program's one model, generator and acquisition core.

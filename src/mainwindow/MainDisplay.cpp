@@ -354,30 +354,28 @@ void TForm1::ExtendRoiByStep(int channel)
 
 void TForm1::Edit7Exit()
 {
-    const std::optional<std::int32_t> value = ReadEntry(Edit7->text());
-    const bool valid = value && *value >= 0;
-    if (valid)
-        m_roiLow = *value;
-    else
-        ShowMessage(this, QStringLiteral("Érvénytelen szám"), QStringLiteral("*** HIBA ***"));
-    Edit7->setModified(false);
-    EvaluateRoi();
-    if (!valid)
-        Refocus(Edit7);
+    // No upper limit here; a bound beyond the spectrum leaves the region
+    // unevaluated.
+    AcceptRoiBound(Edit7, m_roiLow, [](std::int32_t value) { return value >= 0; });
 }
 
 void TForm1::Edit8Exit()
 {
-    const std::optional<std::int32_t> value = ReadEntry(Edit8->text());
-    const bool valid = value && *value <= LastChannel;
+    AcceptRoiBound(Edit8, m_roiHigh, [](std::int32_t value) { return value <= LastChannel; });
+}
+
+void TForm1::AcceptRoiBound(QLineEdit *edit, int &bound, bool (*acceptable)(std::int32_t))
+{
+    const std::optional<std::int32_t> value = ReadEntry(edit->text());
+    const bool valid = value && acceptable(*value);
     if (valid)
-        m_roiHigh = *value;
+        bound = *value;
     else
         ShowMessage(this, QStringLiteral("Érvénytelen szám"), QStringLiteral("*** HIBA ***"));
-    Edit8->setModified(false);
+    edit->setModified(false);
     EvaluateRoi();
     if (!valid)
-        Refocus(Edit8);
+        Refocus(edit);
 }
 
 void TForm1::Button4Click()
