@@ -1,5 +1,6 @@
-// The look the dialogs share: the stand-ins for the fonts of the original
-// Windows forms and the flat background colours. Used by every dialog unit.
+// The look the windows share: Liberation fonts standing in for Arial, Arial
+// Narrow and MS Sans Serif, and the flat background colours. Used by every
+// dialog unit and the main window.
 #pragma once
 
 #include <QColor>
