@@ -7,7 +7,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libqcustomplot-dev libjpeg-dev
     libgtest-dev libbenchmark-dev
-    fonts-liberation
+    fonts-liberation qt6-translations-l10n
 )
 
 missing=()
