@@ -182,6 +182,8 @@ private:
     void HandleEntryExit(QLineEdit *edit);
     // Reads a typed ROI bound; a refused text is reported and the bound kept.
     void AcceptRoiBound(QLineEdit *edit, int &bound, bool (*acceptable)(std::int32_t));
+    // There is no region of interest while the bounds add up to 0.
+    bool NoRoi() const;
     bool IsEntryBox(QObject *object) const;
 
     // The engine: the program's one model, generator and acquisition core.

@@ -316,11 +316,17 @@ void TForm1::EvaluateRoi()
     Edit9->setText(QString::fromStdString(FormatFixed(net, 10, 3)));
 }
 
+bool TForm1::NoRoi() const
+{
+    // Summed in 64 bits: typed bounds may lie anywhere in the 32-bit range.
+    return std::int64_t(m_roiLow) + m_roiHigh == 0;
+}
+
 void TForm1::ExtendRoiByClick(int channel)
 {
     const int low = std::min(m_roiLow, m_roiHigh);
     const int high = std::max(m_roiLow, m_roiHigh);
-    if (m_roiLow + m_roiHigh == 0) {
+    if (NoRoi()) {
         m_roiLow = channel;
         m_roiHigh = channel;
     } else if (channel > high) {
@@ -330,7 +336,7 @@ void TForm1::ExtendRoiByClick(int channel)
         m_roiLow = channel;
         m_roiHigh = high;
     }
-    if (m_roiLow + m_roiHigh != 0 && m_roiHigh >= m_roiLow && InsideSpectrum(m_roiLow, m_roiHigh)) {
+    if (!NoRoi() && m_roiHigh >= m_roiLow && InsideSpectrum(m_roiLow, m_roiHigh)) {
         for (int c = m_roiLow; c <= m_roiHigh && c < Chart1->PointCount(0); ++c)
             Chart1->SetPointColour(0, c, RoiBlue);
     }
@@ -342,7 +348,7 @@ void TForm1::ExtendRoiByStep(int channel)
 {
     if (channel >= 0 && channel < Chart1->PointCount(0))
         Chart1->SetPointColour(0, channel, RoiBlue);
-    if (m_roiLow + m_roiHigh == 0) {
+    if (NoRoi()) {
         m_roiLow = channel;
         m_roiHigh = channel;
     }
