@@ -43,7 +43,7 @@ QLabel *PanelLabel(QWidget *panel, const char *objectName, const QString &text, 
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
+TAboutBox::TAboutBox(QWidget *parent) : FormDialog(FormDialog::Escape::Ignored, parent)
 {
     setWindowTitle(QStringLiteral("Névjegy"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -83,27 +83,4 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 void TAboutBox::FormActivate()
 {
     tervalo::SetTextColour(Label5, QColor(255, 255, 204));
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent *event)
-{
-    // There is no cancel button: Escape leaves the box open.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TAboutBox::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
-}
-
-void TAboutBox::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
 }

@@ -2,13 +2,13 @@
 // shows it modally from "Névjegy"; its result is not used.
 #pragma once
 
-#include <QDialog>
+#include "FormDialog.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 
-class TAboutBox : public QDialog
+class TAboutBox : public tervalo::FormDialog
 {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ public:
     explicit TAboutBox(QWidget *parent = nullptr);
 
     // Gives the task's title its pale yellow, at every activation.
-    void FormActivate();
+    void FormActivate() override;
 
     QFrame *Panel1 = nullptr;
     QLabel *ProductName = nullptr;
@@ -27,9 +27,4 @@ public:
     QLabel *Label4 = nullptr;
     QLabel *Label2 = nullptr;
     QPushButton *OKButton = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 };

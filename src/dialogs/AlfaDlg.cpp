@@ -44,7 +44,7 @@ bool GridTextOrder::operator()(const QString &left, const QString &right) const
     return m_collator.compare(left, right) < 0;
 }
 
-TAlfaListDlg::TAlfaListDlg(const QString &tableText, QWidget *parent) : QDialog(parent)
+TAlfaListDlg::TAlfaListDlg(const QString &tableText, QWidget *parent) : FormDialog(FormDialog::Escape::Ignored, parent)
 {
     setWindowTitle(QStringLiteral("Alfa energiák"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -211,16 +211,6 @@ bool TAlfaListDlg::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TAlfaListDlg::keyPressEvent(QKeyEvent *event)
-{
-    // There is no cancel button: Escape leaves the window open.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TAlfaListDlg::setVisible(bool visible)
 {
     if (visible && !m_placed) {
@@ -228,17 +218,4 @@ void TAlfaListDlg::setVisible(bool visible)
         tervalo::CentreOnScreen(this);
     }
     QDialog::setVisible(visible);
-}
-
-void TAlfaListDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
-}
-
-void TAlfaListDlg::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
 }

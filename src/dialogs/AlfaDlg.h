@@ -5,7 +5,7 @@
 #pragma once
 
 #include <QCollator>
-#include <QDialog>
+#include "FormDialog.h"
 #include <QString>
 
 class QFrame;
@@ -30,7 +30,7 @@ private:
     QCollator m_collator;
 };
 
-class TAlfaListDlg : public QDialog
+class TAlfaListDlg : public tervalo::FormDialog
 {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ public:
     explicit TAlfaListDlg(const QString &tableText, QWidget *parent = nullptr);
 
     // Gives the grid the keyboard focus, at every activation.
-    void FormActivate();
+    void FormActivate() override;
 
     // Centres the window on the screen at its first showing only, so that the
     // user's own placement is kept afterwards.
@@ -61,9 +61,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     // Fills the grid from the table text, once: the constructor runs it, and

@@ -16,10 +16,9 @@ namespace {
 // The jury's fixed access code, compared as typed, blanks and case included.
 const QString JuryAccessCode = QStringLiteral("Kavem7315");
 
-// Removes every character of code 32 or below at both ends. QString::trimmed
-// differs: it also takes non-breaking and other Unicode blanks, and it keeps
-// control characters such as code 1.
-QString TrimControls(const QString &text)
+} // namespace
+
+QString tervalo::TrimControls(const QString &text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -30,10 +29,9 @@ QString TrimControls(const QString &text)
     return text.mid(first, last - first);
 }
 
-} // namespace
-
 TPasswordDlg::TPasswordDlg(QWidget *parent)
-    : QDialog(parent), m_programDir(QCoreApplication::applicationDirPath() + QLatin1Char('/'))
+    : FormDialog(FormDialog::Escape::Cancels, parent),
+      m_programDir(QCoreApplication::applicationDirPath() + QLatin1Char('/'))
 {
     setWindowTitle(QStringLiteral("Azonosító beadása"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -80,7 +78,7 @@ bool TPasswordDlg::FormCloseQuery(int result)
         return true;
 
     const QString typed = Password->text();
-    const QString code = TrimControls(typed);
+    const QString code = tervalo::TrimControls(typed);
     const bool isNumber = tervalo::ReadInteger(code.toStdString()).has_value();
     if (!isNumber && typed != JuryAccessCode) {
         tervalo::ShowMessage(this, QStringLiteral("Érvénytelen kód!"),
@@ -101,17 +99,4 @@ void TPasswordDlg::done(int result)
 {
     if (FormCloseQuery(result))
         QDialog::done(result);
-}
-
-void TPasswordDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
-}
-
-void TPasswordDlg::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
 }

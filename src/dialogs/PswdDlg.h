@@ -4,14 +4,23 @@
 // made, which nobody is told about).
 #pragma once
 
-#include <QDialog>
+#include "FormDialog.h"
 #include <QString>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TPasswordDlg : public QDialog
+namespace tervalo {
+
+// Removes every character of code 32 or below at both ends, as entry boxes
+// are read. QString::trimmed differs: it also takes non-breaking and other
+// Unicode blanks, and it keeps control characters such as code 1.
+QString TrimControls(const QString &text);
+
+} // namespace tervalo
+
+class TPasswordDlg : public tervalo::FormDialog
 {
     Q_OBJECT
 
@@ -27,7 +36,7 @@ public:
     void SetProgramDir(const QString &programDir) { m_programDir = programDir; }
 
     // Gives the dialog its dark teal, at every activation.
-    void FormActivate();
+    void FormActivate() override;
 
     // Whether the dialog may close with the result; on an accepted code it
     // stores the code and makes the directory. A refusal is reported here.
@@ -40,9 +49,6 @@ public:
     QPushButton *OKBtn = nullptr;
     QPushButton *CancelBtn = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     QString m_contestantCode;

@@ -79,7 +79,8 @@ THelpDlg::THelpDlg(QWidget *parent)
 }
 
 THelpDlg::THelpDlg(const QImage &theoryPage, const QImage &usagePage, QWidget *parent)
-    : QDialog(parent), Image2(PreparePage(theoryPage, TheoryPageRows)),
+    : FormDialog(FormDialog::Escape::Ignored, parent),
+      Image2(PreparePage(theoryPage, TheoryPageRows)),
       Image3(PreparePage(usagePage, UsagePageRows))
 {
     setWindowTitle(QStringLiteral("Súgó"));
@@ -255,19 +256,9 @@ bool THelpDlg::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void THelpDlg::keyPressEvent(QKeyEvent *event)
-{
-    // There is no cancel button: Escape leaves the window open.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void THelpDlg::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    FormDialog::showEvent(event);
     // FormMouseWheel sees every wheel turn of the window before any of its
     // widgets does, as the window's own wheel hook; installing twice is
     // harmless, and the window may have a new handle since the last showing.

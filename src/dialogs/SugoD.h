@@ -3,7 +3,7 @@
 // scroll bar, the mouse wheel or by dragging the page.
 #pragma once
 
-#include <QDialog>
+#include "FormDialog.h"
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -31,7 +31,7 @@ private:
     QImage m_picture;
 };
 
-class THelpDlg : public QDialog
+class THelpDlg : public tervalo::FormDialog
 {
     Q_OBJECT
 
@@ -83,7 +83,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "DialogLook.h"
 #include "HelicalPotmeter.h"
 #include "MessageBox.h"
+#include "PswdDlg.h"
 #include "NumberText.h"
 #include "UpDown.h"
 
@@ -118,24 +119,12 @@ QFrame *MakePanel(QWidget *parent, const char *name, int left, int top, int widt
     return panel;
 }
 
-QString Trimmed(const QString &text)
-{
-    // Blanks and control characters, as the code dialog trims.
-    int first = 0;
-    int last = int(text.size()) - 1;
-    while (first <= last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last >= first && text.at(last).unicode() <= 32)
-        --last;
-    return text.mid(first, last - first + 1);
-}
+} // namespace
 
-std::optional<std::int32_t> ReadEntry(const QString &text)
+std::optional<std::int32_t> TForm1::ReadEntry(const QString &text)
 {
     return ReadInteger(text.toStdString());
 }
-
-} // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
@@ -361,27 +350,25 @@ void TForm1::CreateControls()
 
 void TForm1::CreateMenus()
 {
+    const auto named = [](QAction *action, const char *name) {
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    AlfaEnergik1 = bar->addAction(QStringLiteral("Alfa-energiák"));
-    AlfaEnergik1->setObjectName(QStringLiteral("AlfaEnergik1"));
-    Kilps2 = bar->addAction(QStringLiteral("Vége"));
-    Kilps2->setObjectName(QStringLiteral("Kilps2"));
+    AlfaEnergik1 = named(bar->addAction(QStringLiteral("Alfa-energiák")), "AlfaEnergik1");
+    Kilps2 = named(bar->addAction(QStringLiteral("Vége")), "Kilps2");
     HelpMenuItem = bar->addMenu(QStringLiteral("Súgó"));
     HelpMenuItem->setObjectName(QStringLiteral("HelpMenuItem"));
-    Feladatok = HelpMenuItem->addAction(QStringLiteral("Feladatok"));
-    Feladatok->setObjectName(QStringLiteral("Feladatok"));
-    Programhasznlata1 = HelpMenuItem->addAction(QStringLiteral("Program használata"));
-    Programhasznlata1->setObjectName(QStringLiteral("Programhasznlata1"));
-    Nvjegy1 = HelpMenuItem->addAction(QStringLiteral("Névjegy"));
-    Nvjegy1->setObjectName(QStringLiteral("Nvjegy1"));
+    Feladatok = named(HelpMenuItem->addAction(QStringLiteral("Feladatok")), "Feladatok");
+    Programhasznlata1 =
+        named(HelpMenuItem->addAction(QStringLiteral("Program használata")), "Programhasznlata1");
+    Nvjegy1 = named(HelpMenuItem->addAction(QStringLiteral("Névjegy")), "Nvjegy1");
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Mentskpknt1 = PopupMenu1->addAction(QStringLiteral("Mentés képként"));
-    Mentskpknt1->setObjectName(QStringLiteral("Mentskpknt1"));
-    Mentsfjlknt1 = PopupMenu1->addAction(QStringLiteral("Mentés fájlként"));
-    Mentsfjlknt1->setObjectName(QStringLiteral("Mentsfjlknt1"));
+    Mentskpknt1 = named(PopupMenu1->addAction(QStringLiteral("Mentés képként")), "Mentskpknt1");
+    Mentsfjlknt1 = named(PopupMenu1->addAction(QStringLiteral("Mentés fájlként")), "Mentsfjlknt1");
 }
 
 void TForm1::ConnectHandlers()
@@ -431,8 +418,6 @@ void TForm1::FormCreate()
 
     ResetSpectrumSeries();
     Chart1->ClearSeries(1);
-    m_roiLow = 0;
-    m_roiHigh = 0;
 
     for (SpectrumChart::Axis axis : {SpectrumChart::Axis::Left, SpectrumChart::Axis::Bottom}) {
         Chart1->SetAutomaticMinimum(axis, false);
@@ -478,7 +463,7 @@ void TForm1::FormActivate()
         m_quitting = true;
         QCoreApplication::exit(0);
     }
-    m_contestantCode = Trimmed(entered);
+    m_contestantCode = TrimControls(entered);
     setWindowTitle(QStringLiteral("Pelmaran 2026     Versenyző kódja: ") + m_contestantCode);
     activateWindow();
     setFocus();
@@ -596,7 +581,7 @@ void TForm1::Edit10Exit()
 void TForm1::ComboBox1Change()
 {
     const QString text = ComboBox1->currentText();
-    const std::optional<std::int32_t> gain = ReadEntry(Trimmed(text));
+    const std::optional<std::int32_t> gain = ReadEntry(TrimControls(text));
     Edit15->setText(text);
     // Only the listed gains are offered; a typed text that is no number
     // leaves the amplifier as it is.

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <cstdint>
 
 class QAction;
@@ -179,6 +180,8 @@ private:
     tervalo::Source SelectedSource() const;
     void RejectEntry(QLineEdit *edit, const QString &text, const QString &caption);
     static void Refocus(QLineEdit *edit);
+    // Every entry box's whole-number reading.
+    static std::optional<std::int32_t> ReadEntry(const QString &text);
     void HandleEntryExit(QLineEdit *edit);
     // Reads a typed ROI bound; a refused text is reported and the bound kept.
     void AcceptRoiBound(QLineEdit *edit, int &bound, bool (*acceptable)(std::int32_t));

@@ -28,11 +28,6 @@ int RoundToInt(double value)
     return int(RoundHalfEven(value));
 }
 
-std::optional<std::int32_t> ReadEntry(const QString &text)
-{
-    return ReadInteger(text.toStdString());
-}
-
 // A text of digits as a number, saturating where it would not fit.
 int DigitsValue(const QString &digits)
 {
