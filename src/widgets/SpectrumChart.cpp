@@ -221,7 +221,6 @@ SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new QCus
 
     for (std::size_t s = 0; s < m_series.size(); ++s)
         m_series[s] = new SeriesPlottable(m_plot->xAxis, m_plot->yAxis);
-    m_series[1]->Style = SeriesStyle::Line;
 
     m_plot->xAxis->setRange(0, 4096);
     m_plot->yAxis->setRange(0, 10);
