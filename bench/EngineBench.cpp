@@ -33,8 +33,7 @@ std::vector<std::array<double, 5>> Rows(Source source)
     return rows;
 }
 
-template <typename Real>
-void EngineEvents(benchmark::State &state, Source source)
+template <typename Real> void EngineEvents(benchmark::State &state, Source source)
 {
     SourceModel model;
     RandomGenerator random;
@@ -82,8 +81,14 @@ void Ticks(benchmark::State &state, Source source)
     state.SetItemsProcessed(events);
 }
 
-void Events(benchmark::State &state, Source source) { EngineEvents<double>(state, source); }
-void ExtendedEvents(benchmark::State &state, Source source) { EngineEvents<long double>(state, source); }
+void Events(benchmark::State &state, Source source)
+{
+    EngineEvents<double>(state, source);
+}
+void ExtendedEvents(benchmark::State &state, Source source)
+{
+    EngineEvents<long double>(state, source);
+}
 
 BENCHMARK_CAPTURE(Events, nincs, Source::Nincs);
 BENCHMARK_CAPTURE(Events, u238, Source::U238U234);

@@ -24,7 +24,10 @@ static double gaussian(double mean, double sd)
     return mean + sd * a * sqrt(-2 * log(s) / s);
 }
 
-struct line { double energy, sigma, start, length, shift, slope, mix, cumulative; };
+struct line
+{
+    double energy, sigma, start, length, shift, slope, mix, cumulative;
+};
 static struct line lines[10];
 static int line_count;
 static double total_rate, background_energy, kev_per_channel, discriminator;

@@ -1,10 +1,10 @@
 // Tervalo's entry: the windows are created once, the main window first, and
 // live until the event loop ends.
 
+#include "Main.h"
 #include "About.h"
 #include "AlfaDlg.h"
 #include "AlphaTable.h"
-#include "Main.h"
 #include "PswdDlg.h"
 #include "SugoD.h"
 

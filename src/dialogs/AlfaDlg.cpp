@@ -44,7 +44,8 @@ bool GridTextOrder::operator()(const QString &left, const QString &right) const
     return m_collator.compare(left, right) < 0;
 }
 
-TAlfaListDlg::TAlfaListDlg(const QString &tableText, QWidget *parent) : FormDialog(FormDialog::Escape::Ignored, parent)
+TAlfaListDlg::TAlfaListDlg(const QString &tableText, QWidget *parent)
+    : FormDialog(FormDialog::Escape::Ignored, parent)
 {
     setWindowTitle(QStringLiteral("Alfa energiák"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -4,8 +4,8 @@
 // selection are still there at the next showing.
 #pragma once
 
-#include <QCollator>
 #include "FormDialog.h"
+#include <QCollator>
 #include <QString>
 
 class QFrame;

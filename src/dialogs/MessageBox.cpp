@@ -16,7 +16,8 @@ MessageHandler &Handler()
 
 MessageAnswer ShowModalBox(const MessageRequest &request)
 {
-    QMessageBox box(request.Icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+    QMessageBox box(request.Icon == MessageIcon::Error ? QMessageBox::Critical
+                                                       : QMessageBox::NoIcon,
                     request.Caption, request.Text,
                     request.Buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                              : QMessageBox::Ok,

@@ -11,9 +11,22 @@ class QWidget;
 
 namespace tervalo {
 
-enum class MessageButtons { Ok, YesNo };
-enum class MessageIcon { None, Error };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageButtons
+{
+    Ok,
+    YesNo
+};
+enum class MessageIcon
+{
+    None,
+    Error
+};
+enum class MessageAnswer
+{
+    Ok,
+    Yes,
+    No
+};
 
 struct MessageRequest
 {

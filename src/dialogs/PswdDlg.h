@@ -49,7 +49,6 @@ public:
     QPushButton *OKBtn = nullptr;
     QPushButton *CancelBtn = nullptr;
 
-
 private:
     QString m_contestantCode;
     QString m_programDir;

@@ -80,8 +80,7 @@ THelpDlg::THelpDlg(QWidget *parent)
 
 THelpDlg::THelpDlg(const QImage &theoryPage, const QImage &usagePage, QWidget *parent)
     : FormDialog(FormDialog::Escape::Ignored, parent),
-      Image2(PreparePage(theoryPage, TheoryPageRows)),
-      Image3(PreparePage(usagePage, UsagePageRows))
+      Image2(PreparePage(theoryPage, TheoryPageRows)), Image3(PreparePage(usagePage, UsagePageRows))
 {
     setWindowTitle(QStringLiteral("Súgó"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

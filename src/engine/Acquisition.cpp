@@ -2,8 +2,7 @@
 
 namespace tervalo {
 
-template <typename Real>
-void BasicAcquisition<Real>::Clear()
+template <typename Real> void BasicAcquisition<Real>::Clear()
 {
     Histogram.fill(0);
     TotalCounts = 0;
@@ -15,12 +14,12 @@ template <typename Real>
 std::int32_t BasicAcquisition<Real>::ExpectedEvents(double passFraction) const
 {
     const Real rate = Real(m_model.TotalRate);
-    const Real expected = Real(1) / Real(10) * rate / (Real(passFraction) * rate * Real(DeadTime) + 1);
+    const Real expected =
+        Real(1) / Real(10) * rate / (Real(passFraction) * rate * Real(DeadTime) + 1);
     return std::int32_t(RoundHalfEven(expected));
 }
 
-template <typename Real>
-void BasicAcquisition<Real>::PreRun()
+template <typename Real> void BasicAcquisition<Real>::PreRun()
 {
     EventIndex = 0;
     PassFraction = 1.0;
@@ -32,18 +31,17 @@ void BasicAcquisition<Real>::PreRun()
     EventIndex = 0;
 }
 
-template <typename Real>
-void BasicAcquisition<Real>::DrawTick()
+template <typename Real> void BasicAcquisition<Real>::DrawTick()
 {
     const std::int32_t expected = ExpectedEvents(PassFraction);
-    const Real spread = m_random.GaussianDeviate<Real>(Real(expected), Real(std::sqrt(double(expected))));
+    const Real spread =
+        m_random.GaussianDeviate<Real>(Real(expected), Real(std::sqrt(double(expected))));
     EventsThisTick = std::int32_t(RoundHalfEven(spread));
     const std::int64_t recorded = DrawBatch(true);
     TotalCounts += recorded;
 }
 
-template <typename Real>
-std::int64_t BasicAcquisition<Real>::DrawBatch(bool record)
+template <typename Real> std::int64_t BasicAcquisition<Real>::DrawBatch(bool record)
 {
     // The draws work on copies of the model and the generator: nothing
     // outside this loop can see them, so the compiler keeps them in

@@ -19,8 +19,7 @@ inline constexpr double DefaultDeadTime = 1.56e-5; // seconds per recorded event
 
 // Halves go to the even neighbour (2.5 gives 2, 3.5 gives 4), as everywhere
 // in the program where a real is rounded to an integer.
-template <typename Real>
-inline Real RoundHalfEven(Real value)
+template <typename Real> inline Real RoundHalfEven(Real value)
 {
     return std::nearbyint(value);
 }
@@ -38,8 +37,7 @@ inline double RoundHalfEvenSmall(double value)
 // The analyser channel of a real channel position, or -1 when the event is
 // lost below channel 0 or beyond the last channel. -0.5 counts in channel 0
 // and 4096.5 in 4096, since both round to the even neighbour inside.
-template <typename Real>
-inline int ChannelOf(Real position)
+template <typename Real> inline int ChannelOf(Real position)
 {
     if (!(position >= Real(-0.5) && position <= Real(LastChannel) + Real(0.5)))
         return -1;
@@ -52,8 +50,7 @@ inline int ChannelOf(Real position)
 // Counts are 64-bit: a measurement of months cannot wrap them.
 using Spectrum = std::array<std::int64_t, ChannelCount>;
 
-template <typename Real>
-class BasicAcquisition
+template <typename Real> class BasicAcquisition
 {
 public:
     BasicAcquisition(const SourceModel &model, RandomGenerator &random)

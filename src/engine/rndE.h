@@ -28,8 +28,7 @@ struct RandomGenerator
 
     // Polar method; the second deviate of each pair is not kept, so every
     // call consumes an even number of draws.
-    template <typename Real>
-    Real GaussianDeviate(Real mean, Real stdDev)
+    template <typename Real> Real GaussianDeviate(Real mean, Real stdDev)
     {
         Real a, s;
         do {
@@ -43,8 +42,7 @@ struct RandomGenerator
 
 // Draws particle energies from a source model with a generator; it reads the
 // model and writes only the generator's state.
-template <typename Real>
-class EventSampler
+template <typename Real> class EventSampler
 {
 public:
     EventSampler(const SourceModel &model, RandomGenerator &random)
@@ -63,8 +61,8 @@ public:
             if (t <= Real(table.CumulativeRate[i]))
                 return SampleLineEnergy(i);
         }
-        return double(-Real(table.BackgroundEnergy)
-                      * std::log(1 - Real(m_random.UniformDeviate())));
+        return double(-Real(table.BackgroundEnergy) *
+                      std::log(1 - Real(m_random.UniformDeviate())));
     }
 
     // The energy in keV of one particle of line slot i: a Gaussian core

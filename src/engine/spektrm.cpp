@@ -129,7 +129,8 @@ double ParseReal(std::string_view text)
     if (valid) {
         // from_chars takes no leading plus sign.
         const std::string_view digits = text.front() == '+' ? text.substr(1) : text;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value);
         valid = error == std::errc() && end == digits.data() + digits.size();
     }
     if (!valid)
@@ -142,8 +143,8 @@ void ParseSourceTable(const std::vector<std::string> &rows, SourceTable &table)
     if (rows.empty())
         throw SourceTableError("a source table needs at least its background row");
     if (rows.size() - 1 > std::size_t(MaxLines)) {
-        throw SourceTableError("a source table holds at most 10 emission lines, not "
-                               + std::to_string(rows.size() - 1));
+        throw SourceTableError("a source table holds at most 10 emission lines, not " +
+                               std::to_string(rows.size() - 1));
     }
 
     SourceTable parsed;
@@ -168,14 +169,15 @@ void ParseSourceTable(const std::vector<std::string> &rows, SourceTable &table)
         line.TailStart = fields[3];
         line.TailLength = fields[4];
         CheckLine(r, line);
-        parsed.CumulativeRate[i] = i == 0 ? line.Intensity : parsed.CumulativeRate[i - 1] + line.Intensity;
+        parsed.CumulativeRate[i] =
+            i == 0 ? line.Intensity : parsed.CumulativeRate[i - 1] + line.Intensity;
         // Derived with extended intermediates and stored as doubles, so that
         // 1/30 + 0.125 is rounded once, not twice.
         using Extended = long double;
         if (line.Sigma != 0) {
             const Extended start = line.TailStart;
-            line.TailShift = double(start * start * Extended(line.TailLength) / 2 + Extended(line.Energy)
-                                    - start * Extended(line.Sigma));
+            line.TailShift = double(start * start * Extended(line.TailLength) / 2 +
+                                    Extended(line.Energy) - start * Extended(line.Sigma));
             line.TailSlope = double(start / Extended(line.Sigma));
         }
         line.MixLimit = line.TailLength != 0
@@ -202,8 +204,8 @@ void BuildSourceModel(SourceModel &model, Source source)
         break;
     }
     model.SourceTable = table;
-    model.TotalRate = (table.LineCount > 0 ? table.CumulativeRate[table.LineCount - 1] : 0.0)
-                      + table.BackgroundRate;
+    model.TotalRate = (table.LineCount > 0 ? table.CumulativeRate[table.LineCount - 1] : 0.0) +
+                      table.BackgroundRate;
 }
 
 } // namespace tervalo

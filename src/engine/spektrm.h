@@ -40,7 +40,12 @@ struct SourceTable
     std::array<double, LineSlots> CumulativeRate{};
 };
 
-enum class Source { Nincs, U238U234, Ismeretlen };
+enum class Source
+{
+    Nincs,
+    U238U234,
+    Ismeretlen
+};
 
 // The program-wide model state. KeVPerChannel and DiscriminatorKeV belong to
 // the amplifier and are written by the window's controls; SourceTable and
@@ -80,8 +85,7 @@ void BuildSourceModel(SourceModel &model, Source source);
 
 // The real channel position of an energy: channel 0 lies at the
 // discriminator level.
-template <typename Real>
-inline Real EnergyToChannel(const SourceModel &model, double energy)
+template <typename Real> inline Real EnergyToChannel(const SourceModel &model, double energy)
 {
     return (Real(energy) - Real(model.DiscriminatorKeV)) / Real(model.KeVPerChannel);
 }

@@ -8,8 +8,8 @@
 #include "DialogLook.h"
 #include "HelicalPotmeter.h"
 #include "MessageBox.h"
-#include "PswdDlg.h"
 #include "NumberText.h"
+#include "PswdDlg.h"
 #include "UpDown.h"
 
 #include <QAction>
@@ -195,8 +195,8 @@ void TForm1::CreateControls()
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setFont(ArialFont(21, true));
-    ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10"),
-                         QStringLiteral("20"), QStringLiteral("50")});
+    ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+                         QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50")});
     ComboBox1->setCurrentIndex(0);
     // Edit15 covers the combo's text field so that only its drop-down button
     // shows beside it.
@@ -321,7 +321,8 @@ void TForm1::CreateControls()
         SetAllTextColours(button, Qt::black);
     }
 
-    RadioGroup1 = MakeGroup(Panel2, "RadioGroup1", 15, 389, 105, 100, QStringLiteral("Sugárforrás"));
+    RadioGroup1 =
+        MakeGroup(Panel2, "RadioGroup1", 15, 389, 105, 100, QStringLiteral("Sugárforrás"));
     RadioButton3 = Make<QRadioButton>(Panel2, "RadioButton3", 21, 416);
     RadioButton1 = Make<QRadioButton>(Panel2, "RadioButton1", 22, 440);
     RadioButton2 = Make<QRadioButton>(Panel2, "RadioButton2", 23, 464);
@@ -394,7 +395,8 @@ void TForm1::ConnectHandlers()
     for (QCheckBox *box : {CheckBox0, CheckBox1, CheckBox2})
         connect(box, &QCheckBox::clicked, this, [this, box] { CheckBoxClick(box); });
     for (UpDown *step : {UpDown1, UpDown2})
-        connect(step, &UpDown::StepRequested, this, [this, step](bool up) { UpDown1ChangingEx(step, up); });
+        connect(step, &UpDown::StepRequested, this,
+                [this, step](bool up) { UpDown1ChangingEx(step, up); });
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
 
     // The window sees every key before the focused control, and the entry
@@ -473,15 +475,16 @@ void TForm1::FormActivate()
     if (Chart1->DrawCount() == 0)
         Chart1->RedrawNow();
     m_plotRect = Chart1->LastPlotRect();
-    Shape1->setGeometry(Shape1->x(), m_plotRect.Top, Shape1->width(), m_plotRect.Bottom - m_plotRect.Top);
+    Shape1->setGeometry(Shape1->x(), m_plotRect.Top, Shape1->width(),
+                        m_plotRect.Bottom - m_plotRect.Top);
     PlaceCursor(2000);
 }
 
 bool TForm1::FormCloseQuery()
 {
     return ShowMessage(this, QStringLiteral("Minden információt elmentettél? (I/N)"),
-                       QStringLiteral("*** MEGERŐSÍTÉS ***"), MessageButtons::YesNo)
-           == MessageAnswer::Yes;
+                       QStringLiteral("*** MEGERŐSÍTÉS ***"),
+                       MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 void TForm1::FormClose()
@@ -539,7 +542,8 @@ void TForm1::BitBtn1Click()
     Button1->setText(QStringLiteral("Stop"));
     m_acquisition.EventIndex = 0;
     // A box left with a text that is not a number keeps the last accepted time.
-    if (const std::optional<std::int32_t> preset = ReadEntry(Edit10->text()); preset && *preset >= 0)
+    if (const std::optional<std::int32_t> preset = ReadEntry(Edit10->text());
+        preset && *preset >= 0)
         m_presetTime = *preset;
     m_acquisition.TickCount = 0;
     Edit11->setText(QStringLiteral("0"));
@@ -728,9 +732,10 @@ void TForm1::HandleEntryExit(QLineEdit *edit)
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == this
-        && (watched == QApplication::focusWidget() || (!QApplication::focusWidget() && watched == this))) {
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this &&
+        (watched == QApplication::focusWidget() ||
+         (!QApplication::focusWidget() && watched == this))) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (type == QEvent::KeyPress)
             FormKeyDown(key->key(), key->modifiers().testFlag(Qt::ShiftModifier));

@@ -22,8 +22,8 @@
 
 #include <array>
 #include <chrono>
-#include <optional>
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QCheckBox;

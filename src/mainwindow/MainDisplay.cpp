@@ -20,8 +20,8 @@ namespace {
 
 using Axis = SpectrumChart::Axis;
 
-const QColor SeriesRed(255, 0, 0);  // 255 in the 0xBBGGRR form
-const QColor RoiBlue(0, 0, 255);    // 0xFF0000
+const QColor SeriesRed(255, 0, 0); // 255 in the 0xBBGGRR form
+const QColor RoiBlue(0, 0, 255);   // 0xFF0000
 
 int RoundToInt(double value)
 {
@@ -61,7 +61,8 @@ int TForm1::PixelToChannel(int x) const
     const SpectrumChart::PlotRect rect = Chart1->LastPlotRect();
     const double minimum = Chart1->Minimum(Axis::Bottom);
     const double maximum = Chart1->Maximum(Axis::Bottom);
-    return RoundToInt(minimum + double(x - rect.Left) * (maximum - minimum) / double(rect.Right - rect.Left));
+    return RoundToInt(minimum +
+                      double(x - rect.Left) * (maximum - minimum) / double(rect.Right - rect.Left));
 }
 
 int TForm1::ChannelToPixel(int channel) const
@@ -69,7 +70,8 @@ int TForm1::ChannelToPixel(int channel) const
     const SpectrumChart::PlotRect rect = Chart1->LastPlotRect();
     const double minimum = Chart1->Minimum(Axis::Bottom);
     const double maximum = Chart1->Maximum(Axis::Bottom);
-    return rect.Left + int(std::trunc((channel - minimum) * double(rect.Right - rect.Left) / (maximum - minimum)));
+    return rect.Left + int(std::trunc((channel - minimum) * double(rect.Right - rect.Left) /
+                                      (maximum - minimum)));
 }
 
 void TForm1::PlaceCursor(int channel)
@@ -77,7 +79,8 @@ void TForm1::PlaceCursor(int channel)
     Shape1->move(ChannelToPixel(channel), Shape1->y());
     m_cursorChannel = channel;
     Edit3->setText(QString::number(channel));
-    const double count = channel >= 0 && channel < Chart1->PointCount(0) ? Chart1->Y(0, channel) : 0.0;
+    const double count =
+        channel >= 0 && channel < Chart1->PointCount(0) ? Chart1->Y(0, channel) : 0.0;
     Edit4->setText(QString::number(std::int64_t(RoundHalfEven(count))));
 }
 
@@ -153,8 +156,8 @@ void TForm1::Timer1Timer()
 void TForm1::Chart1MouseDown(Qt::MouseButton button, bool shift, QPoint position)
 {
     const SpectrumChart::PlotRect rect = Chart1->LastPlotRect();
-    const bool inside = position.x() >= rect.Left && position.x() <= rect.Right && position.y() >= rect.Top
-                        && position.y() <= rect.Bottom;
+    const bool inside = position.x() >= rect.Left && position.x() <= rect.Right &&
+                        position.y() >= rect.Top && position.y() <= rect.Bottom;
     if (inside) {
         const int channel = PixelToChannel(position.x());
         PlaceCursor(channel);
@@ -204,7 +207,8 @@ void TForm1::CheckBox5Click()
 {
     const bool logarithmic = CheckBox5->isChecked();
     Chart1->SetLogarithmic(logarithmic);
-    Chart1->SetStyle(0, logarithmic ? SpectrumChart::SeriesStyle::Line : SpectrumChart::SeriesStyle::Bars);
+    Chart1->SetStyle(0, logarithmic ? SpectrumChart::SeriesStyle::Line
+                                    : SpectrumChart::SeriesStyle::Bars);
     Chart1->Redraw();
 }
 
@@ -242,8 +246,10 @@ void TForm1::EditExit(QLineEdit *sender)
     // The nearest multiple of 50, a tie going to the even multiple.
     const std::int64_t step = std::int64_t(RoundHalfEven(double(*value) / 50.0)) * 50;
     UpDown &control = *binding.StepControl;
-    if (step != control.Position() && step > control.Minimum() - 50 && step < control.Maximum() + 50) {
-        const int limited = int(std::clamp<std::int64_t>(step, control.Minimum(), control.Maximum()));
+    if (step != control.Position() && step > control.Minimum() - 50 &&
+        step < control.Maximum() + 50) {
+        const int limited =
+            int(std::clamp<std::int64_t>(step, control.Minimum(), control.Maximum()));
         control.SetPosition(limited);
         binding.Setter(*this, false, std::int16_t(limited));
     }
@@ -254,10 +260,12 @@ bool TForm1::UpDown1ChangingEx(UpDown *sender, bool up)
 {
     const AxisBinding &binding = m_axisBindings[std::size_t(sender->property("tag").toInt())];
     const std::optional<std::int32_t> shown = ReadEntry(binding.Edit->text());
-    const std::int64_t proposed = std::int64_t(shown ? *shown : sender->Position()) + (up ? 50 : -50);
+    const std::int64_t proposed =
+        std::int64_t(shown ? *shown : sender->Position()) + (up ? 50 : -50);
     if (!(proposed > sender->Minimum() - 50 && proposed < sender->Maximum() + 50))
         return false;
-    const int limited = int(std::clamp<std::int64_t>(proposed, sender->Minimum(), sender->Maximum()));
+    const int limited =
+        int(std::clamp<std::int64_t>(proposed, sender->Minimum(), sender->Maximum()));
     sender->SetPosition(limited);
     binding.Setter(*this, false, std::int16_t(limited));
     return true;

@@ -28,13 +28,19 @@ QString PlainNumber(double value)
 class PlainTicker : public QCPAxisTicker
 {
 protected:
-    QString getTickLabel(double tick, const QLocale &, QChar, int) override { return PlainNumber(tick); }
+    QString getTickLabel(double tick, const QLocale &, QChar, int) override
+    {
+        return PlainNumber(tick);
+    }
 };
 
 class PlainLogTicker : public QCPAxisTickerLog
 {
 protected:
-    QString getTickLabel(double tick, const QLocale &, QChar, int) override { return PlainNumber(tick); }
+    QString getTickLabel(double tick, const QLocale &, QChar, int) override
+    {
+        return PlainNumber(tick);
+    }
 };
 
 // The lowest count a logarithmic axis shows; zero counts sit on it.
@@ -151,8 +157,9 @@ private:
             slot = std::min(slot, top);
         }
         // The series colour first, so that marked channels stand on top.
-        std::stable_sort(columns.begin(), columns.end(),
-                         [&](const Column &a, const Column &b) { return a.Colour == Colour && b.Colour != Colour; });
+        std::stable_sort(columns.begin(), columns.end(), [&](const Column &a, const Column &b) {
+            return a.Colour == Colour && b.Colour != Colour;
+        });
         for (const Column &column : columns) {
             painter->setBrush(QColor::fromRgb(column.Colour));
             for (int c = 0; c < width; ++c) {
@@ -199,7 +206,8 @@ SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new QCus
     m_plot->legend->setVisible(false);
     m_plot->axisRect()->setBackground(Qt::NoBrush);
     m_plot->plotLayout()->insertRow(0);
-    auto *title = new QCPTextElement(m_plot, QString(), QFont(QStringLiteral("Liberation Sans"), 10));
+    auto *title =
+        new QCPTextElement(m_plot, QString(), QFont(QStringLiteral("Liberation Sans"), 10));
     m_plot->plotLayout()->addElement(0, 0, title);
 
     QFont axisFont(QStringLiteral("Liberation Sans"));
@@ -413,7 +421,8 @@ QStringList SpectrumChart::TickLabels(Axis axis) const
 SpectrumChart::PlotRect SpectrumChart::LastPlotRect() const
 {
     const QRect rect = m_plot->axisRect()->rect();
-    return PlotRect{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    return PlotRect{rect.left(), rect.top(), rect.left() + rect.width(),
+                    rect.top() + rect.height()};
 }
 
 void SpectrumChart::Redraw()
@@ -459,7 +468,8 @@ void SpectrumChart::PrepareDrawing()
             const std::vector<double> &v = s->*values;
             if (v.empty())
                 continue;
-            const double e = highest ? *std::max_element(v.begin(), v.end()) : *std::min_element(v.begin(), v.end());
+            const double e = highest ? *std::max_element(v.begin(), v.end())
+                                     : *std::min_element(v.begin(), v.end());
             result = found ? (highest ? std::max(result, e) : std::min(result, e)) : e;
             found = true;
         }
@@ -469,8 +479,10 @@ void SpectrumChart::PrepareDrawing()
     AxisState &bottom = State(Axis::Bottom);
     left.DrawnMinimum = left.AutomaticMinimum ? extreme(&SeriesPlottable::Y, false) : left.Minimum;
     left.DrawnMaximum = left.AutomaticMaximum ? extreme(&SeriesPlottable::Y, true) : left.Maximum;
-    bottom.DrawnMinimum = bottom.AutomaticMinimum ? extreme(&SeriesPlottable::X, false) : bottom.Minimum;
-    bottom.DrawnMaximum = bottom.AutomaticMaximum ? extreme(&SeriesPlottable::X, true) : bottom.Maximum;
+    bottom.DrawnMinimum =
+        bottom.AutomaticMinimum ? extreme(&SeriesPlottable::X, false) : bottom.Minimum;
+    bottom.DrawnMaximum =
+        bottom.AutomaticMaximum ? extreme(&SeriesPlottable::X, true) : bottom.Maximum;
 
     double lower = left.DrawnMinimum;
     double upper = left.DrawnMaximum;
@@ -501,8 +513,8 @@ void SpectrumChart::FinishDrawing()
 
 bool SpectrumChart::ChangedSinceDrawing() const
 {
-    return m_drawn.Y0 != m_series[0]->Y || m_drawn.Colours0 != m_series[0]->Colours
-           || m_drawn.Y1 != m_series[1]->Y;
+    return m_drawn.Y0 != m_series[0]->Y || m_drawn.Colours0 != m_series[0]->Colours ||
+           m_drawn.Y1 != m_series[1]->Y;
 }
 
 } // namespace tervalo

@@ -24,8 +24,16 @@ class SpectrumChart : public QWidget
     Q_OBJECT
 
 public:
-    enum class Axis { Left, Bottom };
-    enum class SeriesStyle { Bars, Line };
+    enum class Axis
+    {
+        Left,
+        Bottom
+    };
+    enum class SeriesStyle
+    {
+        Bars,
+        Line
+    };
 
     // Plot rectangle in chart pixels; Right and Bottom are where the axes'
     // upper and lower limits are drawn.

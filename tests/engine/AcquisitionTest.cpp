@@ -59,8 +59,9 @@ struct Engine
 
 TEST(Acquisition, ExpectedEventsPerTickAtFullPassFraction)
 {
-    for (const auto &[source, expected] : {std::pair{Source::Nincs, 865}, std::pair{Source::U238U234, 896},
-                                           std::pair{Source::Ismeretlen, 986}}) {
+    for (const auto &[source, expected] :
+         {std::pair{Source::Nincs, 865}, std::pair{Source::U238U234, 896},
+          std::pair{Source::Ismeretlen, 986}}) {
         Engine engine;
         BuildSourceModel(engine.Model, source);
         EXPECT_EQ(engine.Counter.ExpectedEvents(1.0), expected);
@@ -140,7 +141,8 @@ TEST(Acquisition, CountsPastTheThirtyTwoBitRange)
     for (std::int64_t &count : engine.Counter.Histogram)
         count = std::numeric_limits<std::int32_t>::max() - 10;
     engine.Ticks(1);
-    EXPECT_GT(engine.Counter.TotalCounts, std::int64_t(std::numeric_limits<std::int32_t>::max()) + 800);
+    EXPECT_GT(engine.Counter.TotalCounts,
+              std::int64_t(std::numeric_limits<std::int32_t>::max()) + 800);
     EXPECT_GT(engine.Counter.Histogram[3], std::int64_t(std::numeric_limits<std::int32_t>::max()));
 }
 
@@ -165,12 +167,22 @@ TEST(Acquisition, DoubleEvaluationCountsWhatExtendedCounts)
     Acquisition inDouble(model, fast);
     BasicAcquisition<long double> inExtended(model, exact);
 
-    struct Step { tervalo::Source Source; double KeVPerChannel; int Position; int Ticks; };
+    struct Step
+    {
+        tervalo::Source Source;
+        double KeVPerChannel;
+        int Position;
+        int Ticks;
+    };
     const Step steps[] = {
-        {Source::Nincs, 10.0, 0, 500},         {Source::U238U234, 3.5, 0, 3000},
-        {Source::Ismeretlen, 3.5, 0, 3000},    {Source::U238U234, 1.75, 300, 2000},
-        {Source::Ismeretlen, 35.0 / 2, 999, 1000}, {Source::Ismeretlen, 0.7, 40, 1000},
-        {Source::U238U234, 35.0 / 5, 123, 1500}, {Source::Nincs, 35.0, 7, 500},
+        {Source::Nincs, 10.0, 0, 500},
+        {Source::U238U234, 3.5, 0, 3000},
+        {Source::Ismeretlen, 3.5, 0, 3000},
+        {Source::U238U234, 1.75, 300, 2000},
+        {Source::Ismeretlen, 35.0 / 2, 999, 1000},
+        {Source::Ismeretlen, 0.7, 40, 1000},
+        {Source::U238U234, 35.0 / 5, 123, 1500},
+        {Source::Nincs, 35.0, 7, 500},
     };
     for (const Step &step : steps) {
         model.KeVPerChannel = step.KeVPerChannel;

@@ -47,8 +47,9 @@ std::string ReadFile(const std::filesystem::path &path)
 
 TEST(SimulationPlan, ReadsSteps)
 {
-    const SimulationPlan plan = ParseCommandLine({"--out", "x.txt", "start:u238:10:300:100", "continue:ismeretlen:-:0:5",
-                                                  "start:nincs:$A: 7:0"});
+    const SimulationPlan plan =
+        ParseCommandLine({"--out", "x.txt", "start:u238:10:300:100", "continue:ismeretlen:-:0:5",
+                          "start:nincs:$A: 7:0"});
     EXPECT_EQ(plan.OutputPath, "x.txt");
     ASSERT_EQ(plan.Steps.size(), 3u);
     EXPECT_TRUE(plan.Steps[0].Clear);
@@ -76,11 +77,13 @@ TEST_P(BadArgumentsTest, NamesTheBadWordExitsWith2AndWritesNoFile)
         FAIL() << "accepted";
     } catch (const UsageError &error) {
         if (bad != "--out") {
-            EXPECT_NE(std::string(error.what()).find("'" + bad + "'"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("'" + bad + "'"), std::string::npos)
+                << error.what();
         }
     }
 
-    const std::filesystem::path out = std::filesystem::temp_directory_path() / "tervalo-sim-bad.txt";
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / "tervalo-sim-bad.txt";
     std::filesystem::remove(out);
     std::string arguments = "--out " + out.string();
     for (const std::string &word : words)
@@ -129,7 +132,8 @@ TEST(Simulator, WritesWhatTheEngineCountsInTheExportFormat)
     for (int channel = 0; channel < 4096; ++channel)
         expected += SpectrumLine(channel, double(acquisition.Histogram[channel])) + "\r\n";
 
-    const std::filesystem::path out = std::filesystem::temp_directory_path() / "tervalo-sim-series.txt";
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / "tervalo-sim-series.txt";
     const std::string steps = " start:u238:10:0:100 continue:ismeretlen:-:40:50";
     ASSERT_EQ(RunSimulator("--out " + out.string() + steps).ExitStatus, 0);
     const std::string written = ReadFile(out);

@@ -44,11 +44,13 @@ TEST_P(BuildSourceModelTest, BuildsTheBuiltInSources)
     EXPECT_EQ(model.DiscriminatorKeV, 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, BuildSourceModelTest,
-    testing::Values(BuildCase{Source::Nincs, 0, {}, 10000},
-                    BuildCase{Source::U238U234, 4, {60, 210, 257, 420}, 10420},
-                    BuildCase{Source::Ismeretlen, 8, {62, 149, 510, 521, 580, 957, 1062, 1647}, 11647}));
+INSTANTIATE_TEST_SUITE_P(Sources, BuildSourceModelTest,
+                         testing::Values(BuildCase{Source::Nincs, 0, {}, 10000},
+                                         BuildCase{Source::U238U234, 4, {60, 210, 257, 420}, 10420},
+                                         BuildCase{Source::Ismeretlen,
+                                                   8,
+                                                   {62, 149, 510, 521, 580, 957, 1062, 1647},
+                                                   11647}));
 
 TEST(SourceModel, KeepsRowOrderAndDerivesTheTailFields)
 {
@@ -58,7 +60,11 @@ TEST(SourceModel, KeepsRowOrderAndDerivesTheTailFields)
     EXPECT_EQ(lines[0].Energy, 5105);
     EXPECT_EQ(lines[7].Energy, 6118);
 
-    struct Derived { int Slot; double Shift, Slope, Mix; };
+    struct Derived
+    {
+        int Slot;
+        double Shift, Slope, Mix;
+    };
     // Sigma 12, 8 and 10 with TailStart 1.5 and TailLength 30.
     for (const Derived &d : {Derived{0, 15.75, 0.125, 1.0 / 30 + 0.125},
                              Derived{1, 21.75, 3.0 / 16, 1.0 / 30 + 3.0 / 16},
@@ -128,13 +134,19 @@ const std::string Background = "1\t10000\t1\t1\t30";
 INSTANTIATE_TEST_SUITE_P(
     Faults, RefusedTableTest,
     testing::Values(
-        RefusedTable{{Background, "4722\tabc\t12\t1.5\t30"}, "'abc' is not a valid floating point value"},
+        RefusedTable{{Background, "4722\tabc\t12\t1.5\t30"},
+                     "'abc' is not a valid floating point value"},
         RefusedTable{{Background, "4722\t60\t12\t1.5"}, "'' is not a valid floating point value"},
-        RefusedTable{{Background, "4722\t60\t12\t1.5\t30 "}, "'30 ' is not a valid floating point value"},
-        RefusedTable{{Background, "4722\t60\t12\t1.5\t30\t7"}, "'30\t7' is not a valid floating point value"},
-        RefusedTable{{Background, "4722,5\t60\t12\t1.5\t30"}, "'4722,5' is not a valid floating point value"},
-        RefusedTable{{Background, "inf\t60\t12\t1.5\t30"}, "'inf' is not a valid floating point value"},
-        RefusedTable{{Background, "1e999\t60\t12\t1.5\t30"}, "'1e999' is not a valid floating point value"},
+        RefusedTable{{Background, "4722\t60\t12\t1.5\t30 "},
+                     "'30 ' is not a valid floating point value"},
+        RefusedTable{{Background, "4722\t60\t12\t1.5\t30\t7"},
+                     "'30\t7' is not a valid floating point value"},
+        RefusedTable{{Background, "4722,5\t60\t12\t1.5\t30"},
+                     "'4722,5' is not a valid floating point value"},
+        RefusedTable{{Background, "inf\t60\t12\t1.5\t30"},
+                     "'inf' is not a valid floating point value"},
+        RefusedTable{{Background, "1e999\t60\t12\t1.5\t30"},
+                     "'1e999' is not a valid floating point value"},
         RefusedTable{{}, "a source table needs at least its background row"},
         RefusedTable{std::vector<std::string>(12, Background),
                      "a source table holds at most 10 emission lines, not 11"},
@@ -148,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "source table row 1: the tail length must be 0 or at least 0.001 keV"},
         RefusedTable{{Background, "4722\t-60\t12\t1.5\t30"},
                      "source table row 1: the intensity must not be negative"},
-        RefusedTable{{"1\t-1\t1\t1\t30"}, "source table row 0: the background rate must not be negative"},
+        RefusedTable{{"1\t-1\t1\t1\t30"},
+                     "source table row 0: the background rate must not be negative"},
         RefusedTable{{Background, "4722\t6e9\t12\t1.5\t30"},
                      "source table row 1: every value must lie within 1e9 in size"}));
 
@@ -158,7 +171,8 @@ TEST(SourceModel, ReadsNumbersWithAPointInAnyLocale)
     {
         char do_decimal_point() const override { return ','; }
     };
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
     for (const char *name : {"hu_HU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
         if (std::setlocale(LC_NUMERIC, name))
             break;

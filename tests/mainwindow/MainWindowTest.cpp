@@ -31,10 +31,7 @@ const QColor LockedColour(255, 255, 255);
 class TestForm : public TForm1
 {
 public:
-    TestForm()
-    {
-        SetTickLength(std::chrono::milliseconds(1));
-    }
+    TestForm() { SetTickLength(std::chrono::milliseconds(1)); }
 
     bool AnswerCode = true;
     QString CodeText = QStringLiteral("42");
@@ -78,7 +75,8 @@ private slots:
         SetMessageHandler([this](const MessageRequest &request) {
             m_messages.append(request);
             if (m_answers.empty())
-                return request.Buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+                return request.Buttons == MessageButtons::YesNo ? MessageAnswer::No
+                                                                : MessageAnswer::Ok;
             const MessageAnswer answer = m_answers.front();
             m_answers.pop_front();
             return answer;
@@ -100,8 +98,8 @@ private slots:
         QCOMPARE(form.Model().TotalRate, 10000.0);
         QVERIFY(form.HelicalPotmeter1->Locked());
         QVERIFY(!form.Edit13->isEnabled());
-        for (QWidget *box : std::initializer_list<QWidget *>{form.ComboBox1, form.Edit0, form.Edit10, form.Edit7,
-                                                            form.Edit8})
+        for (QWidget *box : std::initializer_list<QWidget *>{form.ComboBox1, form.Edit0,
+                                                             form.Edit10, form.Edit7, form.Edit8})
             QCOMPARE(Base(box), EntryColour);
         QCOMPARE(form.Button1->text(), QStringLiteral("Stop"));
         QVERIFY(form.RadioButton3->isChecked());
@@ -170,8 +168,8 @@ private slots:
         QCOMPARE(form.Edit11->text(), QStringLiteral("         5"));
         QCOMPARE(form.Button1->text(), QStringLiteral("Folytatás"));
         QVERIFY(form.BitBtn1->isEnabled());
-        QCOMPARE(form.Edit12->text(),
-                 QString::fromStdString(FormatFixed(5 - double(form.TotalCounts()) * 1.56e-5, 10, 3)));
+        QCOMPARE(form.Edit12->text(), QString::fromStdString(FormatFixed(
+                                          5 - double(form.TotalCounts()) * 1.56e-5, 10, 3)));
 
         QProcess simulator;
         simulator.start(QStringLiteral(TERVALO_SIM_PATH), {QStringLiteral("start:u238:10:0:50")});
@@ -190,8 +188,8 @@ private slots:
         form.Edit10Exit();
         form.BitBtn1Click();
         QCOMPARE(form.TickCount(), 10);
-        QCOMPARE(form.Edit12->text(),
-                 QString::fromStdString(FormatFixed(1 - double(form.TotalCounts()) * 0.0000156, 10, 3)));
+        QCOMPARE(form.Edit12->text(), QString::fromStdString(FormatFixed(
+                                          1 - double(form.TotalCounts()) * 0.0000156, 10, 3)));
         const std::int64_t first = form.TotalCounts();
 
         // A continuation past the preset time stops after its first tick.
@@ -232,7 +230,8 @@ private slots:
                 QVERIFY(!radio->isEnabled());
             QVERIFY(!form.Edit10->isEnabled());
             QVERIFY(!form.BitBtn1->isEnabled());
-            for (QWidget *box : std::initializer_list<QWidget *>{form.Edit10, form.Edit13, form.Edit15, form.ComboBox1})
+            for (QWidget *box : std::initializer_list<QWidget *>{form.Edit10, form.Edit13,
+                                                                 form.Edit15, form.ComboBox1})
                 QCOMPARE(Base(box), LockedColour);
             QCOMPARE(form.Button1->text(), QStringLiteral("Stop"));
             QVERIFY(form.Timer1->isActive());
@@ -246,7 +245,8 @@ private slots:
         QVERIFY(form.RadioButton2->isEnabled());
         QVERIFY(form.Edit10->isEnabled());
         QVERIFY(!form.Timer1->isActive());
-        for (QWidget *box : std::initializer_list<QWidget *>{form.Edit10, form.Edit15, form.ComboBox1})
+        for (QWidget *box :
+             std::initializer_list<QWidget *>{form.Edit10, form.Edit15, form.ComboBox1})
             QCOMPARE(Base(box), EntryColour);
         // The knob is still locked, so its entry box stays white.
         QCOMPARE(Base(form.Edit13), LockedColour);

@@ -26,14 +26,14 @@ const QColor BackgroundLine(64, 0, 64);
 const QColor Cursor(255, 0, 255);
 } // namespace colors
 
-QImage NewCanvas(int width, int height, const QColor& fill)
+QImage NewCanvas(int width, int height, const QColor &fill)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     return image;
 }
 
-void PreparePainter(QPainter& painter)
+void PreparePainter(QPainter &painter)
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -61,7 +61,7 @@ QFont NarrowFont(int pixelSize, bool bold)
 
 namespace {
 
-void SetUp(QTextDocument& doc, const QString& html, const QFont& font, Qt::Alignment align)
+void SetUp(QTextDocument &doc, const QString &html, const QFont &font, Qt::Alignment align)
 {
     doc.setDocumentMargin(0);
     doc.setDefaultFont(font);
@@ -76,15 +76,15 @@ void SetUp(QTextDocument& doc, const QString& html, const QFont& font, Qt::Align
 
 } // namespace
 
-QSizeF MeasureRichText(const QString& html, const QFont& font)
+QSizeF MeasureRichText(const QString &html, const QFont &font)
 {
     QTextDocument doc;
     SetUp(doc, html, font, Qt::AlignLeft);
     return doc.size();
 }
 
-QSizeF DrawRichText(QPainter& painter, QPointF anchor, const QString& html, const QFont& font,
-                    const QColor& color, Qt::Alignment align)
+QSizeF DrawRichText(QPainter &painter, QPointF anchor, const QString &html, const QFont &font,
+                    const QColor &color, Qt::Alignment align)
 {
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(painter.device());
@@ -126,7 +126,7 @@ QPolygonF ArrowHead(QPointF tail, QPointF head, double length, double halfWidth)
 
 } // namespace
 
-void DrawArrow(QPainter& painter, QPointF tail, QPointF head, const QColor& color, double width,
+void DrawArrow(QPainter &painter, QPointF tail, QPointF head, const QColor &color, double width,
                double headLength, double headHalfWidth)
 {
     painter.save();
@@ -142,7 +142,7 @@ void DrawArrow(QPainter& painter, QPointF tail, QPointF head, const QColor& colo
     painter.restore();
 }
 
-void DrawDoubleArrow(QPainter& painter, QPointF a, QPointF b, const QColor& color, double width,
+void DrawDoubleArrow(QPainter &painter, QPointF a, QPointF b, const QColor &color, double width,
                      double headLength, double headHalfWidth)
 {
     const QPointF mid = (a + b) / 2.0;
@@ -150,7 +150,7 @@ void DrawDoubleArrow(QPainter& painter, QPointF a, QPointF b, const QColor& colo
     DrawArrow(painter, mid, b, color, width, headLength, headHalfWidth);
 }
 
-void DrawBadge(QPainter& painter, QPointF centre, int number, double radius)
+void DrawBadge(QPainter &painter, QPointF centre, int number, double radius)
 {
     painter.save();
     painter.setPen(QPen(Qt::white, 1.5));

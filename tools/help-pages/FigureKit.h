@@ -29,8 +29,8 @@ extern const QColor BackgroundLine;
 extern const QColor Cursor;
 } // namespace colors
 
-QImage NewCanvas(int width, int height, const QColor& fill = Qt::white);
-void PreparePainter(QPainter& painter);
+QImage NewCanvas(int width, int height, const QColor &fill = Qt::white);
+void PreparePainter(QPainter &painter);
 
 QFont SansFont(int pixelSize, bool bold = false, bool italic = false);
 QFont NarrowFont(int pixelSize, bool bold = false);
@@ -39,19 +39,19 @@ QFont NarrowFont(int pixelSize, bool bold = false);
 // point anchor lies at the side given by align: Qt::AlignLeft/HCenter/Right
 // combined with Qt::AlignTop/VCenter/Bottom. Lines are aligned alike.
 // Returns the size of the drawn text.
-QSizeF DrawRichText(QPainter& painter, QPointF anchor, const QString& html, const QFont& font,
-                    const QColor& color = colors::Ink,
+QSizeF DrawRichText(QPainter &painter, QPointF anchor, const QString &html, const QFont &font,
+                    const QColor &color = colors::Ink,
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
-QSizeF MeasureRichText(const QString& html, const QFont& font);
+QSizeF MeasureRichText(const QString &html, const QFont &font);
 
 // A straight arrow from tail to head with a filled head.
-void DrawArrow(QPainter& painter, QPointF tail, QPointF head, const QColor& color = colors::Ink,
+void DrawArrow(QPainter &painter, QPointF tail, QPointF head, const QColor &color = colors::Ink,
                double width = 1.3, double headLength = 7.0, double headHalfWidth = 3.5);
 // A line with filled heads at both ends.
-void DrawDoubleArrow(QPainter& painter, QPointF a, QPointF b, const QColor& color = colors::Ink,
+void DrawDoubleArrow(QPainter &painter, QPointF a, QPointF b, const QColor &color = colors::Ink,
                      double width = 1.2, double headLength = 6.0, double headHalfWidth = 3.0);
 
 // A teal disc with a white number: the callout markers of the window figure.
-void DrawBadge(QPainter& painter, QPointF centre, int number, double radius = 8.5);
+void DrawBadge(QPainter &painter, QPointF centre, int number, double radius = 8.5);
 
 } // namespace helppages

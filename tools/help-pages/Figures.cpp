@@ -23,7 +23,7 @@ QString Fixed(double value, int decimals)
 }
 
 // Right-aligned in width characters, as the program's readouts print numbers.
-QString Padded(const QString& text, int width)
+QString Padded(const QString &text, int width)
 {
     return text.rightJustified(width, QLatin1Char(' '));
 }
@@ -33,7 +33,7 @@ QString Padded(const QString& text, int width)
 //    electronics; below each unit the signal it passes on.
 // ---------------------------------------------------------------------------
 
-void PulseBaseline(QPainter& p, double x0, double x1, double y)
+void PulseBaseline(QPainter &p, double x0, double x1, double y)
 {
     p.setPen(QPen(Muted, 1.0));
     p.drawLine(QPointF(x0, y), QPointF(x1, y));
@@ -80,8 +80,10 @@ QImage DrawSetupFigure()
         QStringLiteral("<b>Forrás</b><br><span style=\"font-size:10px\">α-sugárzó</span>"),
         QStringLiteral("<b>Félvezető<br>detektor</b>"),
         QStringLiteral("<b>Erősítő</b><br><span style=\"font-size:10px\"><i>G</i> = 1…50</span>"),
-        QStringLiteral("<b>Diszkriminátor</b><br><span style=\"font-size:10px\"><i>D</i> = 0…499,5 keV</span>"),
-        QStringLiteral("<b>Amplitúdó-<br>analizátor</b><br><span style=\"font-size:10px\">0…4096 csatorna</span>"),
+        QStringLiteral("<b>Diszkriminátor</b><br><span style=\"font-size:10px\"><i>D</i> = 0…499,5 "
+                       "keV</span>"),
+        QStringLiteral("<b>Amplitúdó-<br>analizátor</b><br><span style=\"font-size:10px\">0…4096 "
+                       "csatorna</span>"),
         QStringLiteral("<b>Számítógép</b><br><span style=\"font-size:10px\">spektrum</span>"),
     };
     const QString captions[n] = {
@@ -149,7 +151,8 @@ QImage DrawSetupFigure()
         p.setPen(QPen(Teal.darker(130), 1.6));
         p.setBrush(Qt::NoBrush);
         p.drawPath(PulsePath(x0 + 4, base - 2, 36, 62));
-        DrawDoubleArrow(p, QPointF(x0 - 2, base - 2), QPointF(x0 - 2, base - 38), Muted, 1.0, 5, 2.5);
+        DrawDoubleArrow(p, QPointF(x0 - 2, base - 2), QPointF(x0 - 2, base - 38), Muted, 1.0, 5,
+                        2.5);
         DrawRichText(p, QPointF(x0 + 22, base - 32), QStringLiteral("<i>U</i>"), SansFont(12), Ink,
                      Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -229,8 +232,8 @@ QImage DrawDecaySchemeFigure()
     DrawRichText(p, QPointF(18, parentY - 3), QStringLiteral("<sup>238</sup>U"), SansFont(16, true),
                  Ink, Qt::AlignLeft | Qt::AlignBottom);
     DrawRichText(p, QPointF(136, parentY - 4),
-                 QStringLiteral("<i>T</i><sub>1/2</sub> = 4,47·10<sup>9</sup> év"), SansFont(11), Muted,
-                 Qt::AlignRight | Qt::AlignBottom);
+                 QStringLiteral("<i>T</i><sub>1/2</sub> = 4,47·10<sup>9</sup> év"), SansFont(11),
+                 Muted, Qt::AlignRight | Qt::AlignBottom);
     DrawRichText(p, QPointF((dLeft + dRight) / 2, groundY + 4), QStringLiteral("<sup>234</sup>Th"),
                  SansFont(16, true), Ink, Qt::AlignHCenter | Qt::AlignTop);
     DrawRichText(p, QPointF(dRight + 5, groundY), QStringLiteral("0"), SansFont(11), Muted,
@@ -247,12 +250,10 @@ QImage DrawDecaySchemeFigure()
     const QColor alpha(200, 60, 40);
     DrawArrow(p, QPointF(96, parentY + 1), QPointF(166, excitedY - 1), alpha, 1.6, 8, 4);
     DrawArrow(p, QPointF(118, parentY + 1), QPointF(196, groundY - 1), alpha, 1.6, 8, 4);
-    DrawRichText(p, QPointF(116, 82),
-                 QStringLiteral("α<sub>1</sub>: 4151 keV<br>22,3 %"), SansFont(11), alpha,
-                 Qt::AlignRight | Qt::AlignVCenter);
-    DrawRichText(p, QPointF(172, 72),
-                 QStringLiteral("α<sub>0</sub>: 4198 keV<br>77,5 %"), SansFont(11), alpha,
-                 Qt::AlignLeft | Qt::AlignVCenter);
+    DrawRichText(p, QPointF(116, 82), QStringLiteral("α<sub>1</sub>: 4151 keV<br>22,3 %"),
+                 SansFont(11), alpha, Qt::AlignRight | Qt::AlignVCenter);
+    DrawRichText(p, QPointF(172, 72), QStringLiteral("α<sub>0</sub>: 4198 keV<br>77,5 %"),
+                 SansFont(11), alpha, Qt::AlignLeft | Qt::AlignVCenter);
 
     // Gamma transition from the excited level.
     QPainterPath wave(QPointF(222, excitedY + 1));
@@ -264,7 +265,8 @@ QImage DrawDecaySchemeFigure()
     p.setPen(QPen(QColor(30, 90, 170), 1.3));
     p.setBrush(Qt::NoBrush);
     p.drawPath(wave);
-    DrawArrow(p, QPointF(222, groundY - 10), QPointF(222, groundY - 1), QColor(30, 90, 170), 1.3, 6, 3);
+    DrawArrow(p, QPointF(222, groundY - 10), QPointF(222, groundY - 1), QColor(30, 90, 170), 1.3, 6,
+              3);
     DrawRichText(p, QPointF(215, (excitedY + groundY) / 2), QStringLiteral("γ"), SansFont(13, true),
                  QColor(30, 90, 170), Qt::AlignRight | Qt::AlignVCenter);
     DrawRichText(p, QPointF(W / 2.0, H - 1.0),
@@ -278,7 +280,7 @@ QImage DrawDecaySchemeFigure()
 //    the whole spectrum on a logarithmic scale as an inset.
 // ---------------------------------------------------------------------------
 
-QImage DrawSpectrumFigure(const Spectrum& s)
+QImage DrawSpectrumFigure(const Spectrum &s)
 {
     const int W = 648;
     const int H = 270;
@@ -329,7 +331,8 @@ QImage DrawSpectrumFigure(const Spectrum& s)
     for (int c = chLo; c <= chHi; ++c) {
         const double v = std::min(s.At(c), yMax);
         if (v > 0)
-            p.drawRect(QRectF(X(c - 0.5), Y(v), X(c + 0.5) - X(c - 0.5) + 0.3, plot.bottom() - Y(v)));
+            p.drawRect(
+                QRectF(X(c - 0.5), Y(v), X(c + 0.5) - X(c - 0.5) + 0.3, plot.bottom() - Y(v)));
     }
 
     // Peak labels: the highest channel near each line.
@@ -345,7 +348,7 @@ QImage DrawSpectrumFigure(const Spectrum& s)
         {1343, 1355, QStringLiteral("<sup>234</sup>U<br>4722 keV"), -1},
         {1357, 1372, QStringLiteral("<sup>234</sup>U<br>4775 keV"), 0},
     };
-    for (const Peak& peak : peaks) {
+    for (const Peak &peak : peaks) {
         int best = peak.from;
         for (int c = peak.from; c <= peak.to; ++c)
             if (s.At(c) > s.At(best))
@@ -367,8 +370,8 @@ QImage DrawSpectrumFigure(const Spectrum& s)
         const QPointF target(X(1337), Y(s.At(1337)) - 4);
         const QPointF label(X(1300), Y(1000));
         DrawArrow(p, label + QPointF(4, 4), target, Muted, 1.0, 6, 3);
-        DrawRichText(p, label + QPointF(0, -2), QStringLiteral("kis energiás<br>farok"), SansFont(11, false, true),
-                     Muted, Qt::AlignHCenter | Qt::AlignBottom);
+        DrawRichText(p, label + QPointF(0, -2), QStringLiteral("kis energiás<br>farok"),
+                     SansFont(11, false, true), Muted, Qt::AlignHCenter | Qt::AlignBottom);
     }
 
     // Inset: the whole spectrum, logarithmic counts.
@@ -377,7 +380,8 @@ QImage DrawSpectrumFigure(const Spectrum& s)
         p.setPen(QPen(QColor(160, 160, 160), 1.0));
         p.setBrush(QColor(252, 252, 252));
         p.drawRect(inset);
-        const QRectF area(inset.left() + 6, inset.top() + 17, inset.width() - 12, inset.height() - 33);
+        const QRectF area(inset.left() + 6, inset.top() + 17, inset.width() - 12,
+                          inset.height() - 33);
         const double logMax = 6.0;
         auto IX = [&](double ch) { return area.left() + ch / 4096.0 * area.width(); };
         auto IY = [&](double v) {
@@ -503,26 +507,27 @@ QImage DrawRoiFigure()
     p.setPen(QPen(Muted, 1.0, Qt::DashLine));
     p.drawLine(QPointF(X(centre) + 3, Y(peakTop)), QPointF(lx - 3, Y(peakTop)));
     p.drawLine(QPointF(X(right) + 3, Y(half)), QPointF(lx - 3, Y(half)));
-    DrawDoubleArrow(p, QPointF(X(left - 0.5), Y(half)), QPointF(X(right - 0.5), Y(half)), Ink, 1.3, 6,
-                    3);
-    DrawRichText(p, QPointF(X(left - 0.5) - 4, Y(half)), QStringLiteral("<b>FWHM</b>"), SansFont(12),
-                 Ink, Qt::AlignRight | Qt::AlignVCenter);
+    DrawDoubleArrow(p, QPointF(X(left - 0.5), Y(half)), QPointF(X(right - 0.5), Y(half)), Ink, 1.3,
+                    6, 3);
+    DrawRichText(p, QPointF(X(left - 0.5) - 4, Y(half)), QStringLiteral("<b>FWHM</b>"),
+                 SansFont(12), Ink, Qt::AlignRight | Qt::AlignVCenter);
     DrawRichText(p, QPointF(lx, Y(peakTop)), QStringLiteral("maximum"), SansFont(11), Muted,
                  Qt::AlignLeft | Qt::AlignVCenter);
     DrawRichText(p, QPointF(lx, Y(half)), QStringLiteral("a maximum fele"), SansFont(11), Muted,
                  Qt::AlignLeft | Qt::AlignVCenter);
 
     // Labels on the right with leaders.
-    auto label = [&](QPointF target, double y, const QString& text, const QColor& color) {
+    auto label = [&](QPointF target, double y, const QString &text, const QColor &color) {
         p.setPen(QPen(Muted, 0.9));
         p.drawLine(target, QPointF(lx - 3, y));
         p.setPen(Qt::NoPen);
         p.setBrush(Muted);
         p.drawEllipse(target, 1.6, 1.6);
-        DrawRichText(p, QPointF(lx, y), text, SansFont(12), color, Qt::AlignLeft | Qt::AlignVCenter);
+        DrawRichText(p, QPointF(lx, y), text, SansFont(12), color,
+                     Qt::AlignLeft | Qt::AlignVCenter);
     };
-    label(QPointF(X(centre + 2), Y(base + (peakTop - base) * 0.75)), Y(base + (peakTop - base) * 0.75),
-          QStringLiteral("<b>nettó</b>"), RoiBlue);
+    label(QPointF(X(centre + 2), Y(base + (peakTop - base) * 0.75)),
+          Y(base + (peakTop - base) * 0.75), QStringLiteral("<b>nettó</b>"), RoiBlue);
     label(QPointF(X(33), Y(line(33))), Y(60), QStringLiteral("háttérvonal"), BackgroundLine);
     label(QPointF(X(35), Y(line(35) / 2)), Y(22), QStringLiteral("háttér"), QColor(90, 105, 220));
     DrawRichText(p, QPointF(lx, Y(22) + 8), QStringLiteral("bruttó =<br>nettó + háttér"),
@@ -541,9 +546,9 @@ QImage DrawRoiFigure()
 class WindowSketch
 {
 public:
-    explicit WindowSketch(QPainter& painter) : p(painter) {}
+    explicit WindowSketch(QPainter &painter) : p(painter) {}
 
-    void Panel(const QRectF& r)
+    void Panel(const QRectF &r)
     {
         p.setPen(Qt::NoPen);
         p.setBrush(Teal);
@@ -556,8 +561,8 @@ public:
         p.drawLine(r.topRight(), r.bottomRight());
     }
 
-    void GroupBox(const QRectF& r, const QString& title, const QColor& fill, const QColor& titleColor,
-                  int titlePx = 13)
+    void GroupBox(const QRectF &r, const QString &title, const QColor &fill,
+                  const QColor &titleColor, int titlePx = 13)
     {
         const QRectF frame = r.adjusted(1, 7, -1, -1);
         p.setPen(Qt::NoPen);
@@ -582,7 +587,7 @@ public:
         }
     }
 
-    void Label(QPointF at, const QString& text, const QFont& font, const QColor& color)
+    void Label(QPointF at, const QString &text, const QFont &font, const QColor &color)
     {
         p.setFont(font);
         p.setPen(color);
@@ -590,8 +595,8 @@ public:
         p.drawText(at + QPointF(0, fm.ascent()), text);
     }
 
-    void Edit(const QRectF& r, const QString& text, const QColor& fill, bool rightAligned = false,
-              const QColor& textColor = Qt::black, int px = 13)
+    void Edit(const QRectF &r, const QString &text, const QColor &fill, bool rightAligned = false,
+              const QColor &textColor = Qt::black, int px = 13)
     {
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
@@ -603,7 +608,7 @@ public:
                    (rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
     }
 
-    void Button(const QRectF& r, const QString& text, const QColor& textColor, const QColor& face)
+    void Button(const QRectF &r, const QString &text, const QColor &textColor, const QColor &face)
     {
         p.setPen(Qt::NoPen);
         p.setBrush(face);
@@ -619,7 +624,7 @@ public:
         p.drawText(r, Qt::AlignCenter, text);
     }
 
-    void CheckBox(QPointF at, const QString& text, bool ticked, const QColor& textColor,
+    void CheckBox(QPointF at, const QString &text, bool ticked, const QColor &textColor,
                   bool textLeft = false)
     {
         const QFont font = NarrowFont(13, true);
@@ -632,15 +637,16 @@ public:
         Sunken(box);
         if (ticked) {
             p.setPen(QPen(Qt::black, 2));
-            p.drawPolyline(QPolygonF({box.topLeft() + QPointF(3, 6.5), box.topLeft() + QPointF(5.5, 9.5),
-                                      box.topLeft() + QPointF(10, 3.5)}));
+            p.drawPolyline(
+                QPolygonF({box.topLeft() + QPointF(3, 6.5), box.topLeft() + QPointF(5.5, 9.5),
+                           box.topLeft() + QPointF(10, 3.5)}));
         }
         p.setFont(font);
         p.setPen(textColor);
         p.drawText(QPointF(textLeft ? at.x() : at.x() + 17, at.y() + fm.ascent()), text);
     }
 
-    void Radio(QPointF at, const QString& text, bool selected)
+    void Radio(QPointF at, const QString &text, bool selected)
     {
         const QRectF dot(at.x(), at.y() + 1, 13, 13);
         p.setPen(QPen(QColor(90, 90, 90), 1));
@@ -657,7 +663,7 @@ public:
         p.drawText(QPointF(at.x() + 18, at.y() + QFontMetricsF(font).ascent()), text);
     }
 
-    void Sunken(const QRectF& r)
+    void Sunken(const QRectF &r)
     {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(110, 110, 110), 1.2));
@@ -668,11 +674,11 @@ public:
         p.drawLine(r.topRight(), r.bottomRight());
     }
 
-    void UpDown(const QRectF& r)
+    void UpDown(const QRectF &r)
     {
         const QRectF up(r.left(), r.top(), r.width(), r.height() / 2);
         const QRectF down(r.left(), r.center().y(), r.width(), r.height() / 2);
-        for (const QRectF& half : {up, down}) {
+        for (const QRectF &half : {up, down}) {
             p.setPen(QPen(QColor(90, 90, 90), 1));
             p.setBrush(QColor(225, 225, 225));
             p.drawRect(half);
@@ -686,12 +692,12 @@ public:
     }
 
 private:
-    QPainter& p;
+    QPainter &p;
 };
 
 // The ten-turn knob, drawn into the square r: bezel, dial turned to division,
 // counter window with turns, lock lever.
-void DrawKnob(QPainter& p, const QRectF& r, int turns, int division, bool locked, bool detailed)
+void DrawKnob(QPainter &p, const QRectF &r, int turns, int division, bool locked, bool detailed)
 {
     const double s = r.width() / 220.0;
     const QPointF centre = r.topLeft() + QPointF(110 * s, 105 * s);
@@ -731,7 +737,8 @@ void DrawKnob(QPainter& p, const QRectF& r, int turns, int division, bool locked
             p.rotate(-k * 3.6);
             p.setFont(SansFont(int(std::lround(11 * s)), true));
             p.setPen(QColor(20, 20, 20));
-            p.drawText(QRectF(-12 * s, -7 * s, 24 * s, 14 * s), Qt::AlignCenter, QString::number(k));
+            p.drawText(QRectF(-12 * s, -7 * s, 24 * s, 14 * s), Qt::AlignCenter,
+                       QString::number(k));
             p.restore();
         }
     }
@@ -775,7 +782,7 @@ struct Callout
     QPointF at; // design pixels of the client area
 };
 
-QImage DrawMainWindowFigure(const Spectrum& s)
+QImage DrawMainWindowFigure(const Spectrum &s)
 {
     const double winW = 1245.0;
     const double captionH = 26.0;
@@ -823,7 +830,7 @@ QImage DrawMainWindowFigure(const Spectrum& s)
                              QStringLiteral("Súgó")};
     double mx = frame + 10;
     double menuEnd = mx;
-    for (const QString& m : menus) {
+    for (const QString &m : menus) {
         p.drawText(QPointF(mx, menuTop + 15), m);
         mx += QFontMetricsF(SansFont(14)).horizontalAdvance(m) + 22;
         menuEnd = mx;
@@ -888,8 +895,10 @@ QImage DrawMainWindowFigure(const Spectrum& s)
     ui.Label(p2 + QPointF(43, 10), QStringLiteral("MÉRÉSI"), narrow19, Qt::white);
     ui.Label(p2 + QPointF(10, 33), QStringLiteral("PARAMÉTEREK"), narrow19, Qt::white);
     const QPointF g6 = p2 + QPointF(13, 60);
-    ui.GroupBox(QRectF(g6, QSizeF(105, 93)), QStringLiteral("Időzítés"), QColor(0, 0, 0, 0), Qt::white);
-    ui.Label(g6 + QPointF(9, 30), QStringLiteral("Mérési idő (s): "), SansFont(12, true), Qt::white);
+    ui.GroupBox(QRectF(g6, QSizeF(105, 93)), QStringLiteral("Időzítés"), QColor(0, 0, 0, 0),
+                Qt::white);
+    ui.Label(g6 + QPointF(9, 30), QStringLiteral("Mérési idő (s): "), SansFont(12, true),
+             Qt::white);
     ui.Edit(QRectF(g6 + QPointF(9, 49), QSizeF(86, 24)), QStringLiteral("300"), Entry);
     const QPointF g8 = p2 + QPointF(14, 167);
     ui.GroupBox(QRectF(g8, QSizeF(106, 216)), QStringLiteral("Start / Stop"), QColor(0, 0, 0, 0),
@@ -927,7 +936,8 @@ QImage DrawMainWindowFigure(const Spectrum& s)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(240, 240, 240));
     p.drawRect(chart);
-    const QRectF plotArea(chart.left() + 58, chart.top() + 34, chart.width() - 80, chart.height() - 86);
+    const QRectF plotArea(chart.left() + 58, chart.top() + 34, chart.width() - 80,
+                          chart.height() - 86);
     p.setBrush(Qt::white);
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(plotArea);
@@ -935,22 +945,27 @@ QImage DrawMainWindowFigure(const Spectrum& s)
     p.setPen(Qt::black);
     p.drawText(QRectF(chart.left(), chart.top() + 6, chart.width(), 20), Qt::AlignCenter,
                QStringLiteral("Alfa energia spektrum"));
-    auto CX = [&](double c) { return plotArea.left() + (c - xMin) * plotArea.width() / (xMax - xMin); };
-    auto CY = [&](double v) { return plotArea.bottom() - std::min(v, yMax) / yMax * plotArea.height(); };
+    auto CX = [&](double c) {
+        return plotArea.left() + (c - xMin) * plotArea.width() / (xMax - xMin);
+    };
+    auto CY = [&](double v) {
+        return plotArea.bottom() - std::min(v, yMax) / yMax * plotArea.height();
+    };
     p.setFont(SansFont(12));
     for (int v = 0; v <= int(yMax); v += 1000) {
         p.setPen(QPen(Qt::black, 1));
         p.drawLine(QPointF(plotArea.left() - 4, CY(v)), QPointF(plotArea.left(), CY(v)));
-        p.drawText(QRectF(plotArea.left() - 50, CY(v) - 8, 44, 16), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(v));
+        p.drawText(QRectF(plotArea.left() - 50, CY(v) - 8, 44, 16),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
     }
     for (int c = xMin; c <= xMax; c += 50) {
         p.drawLine(QPointF(CX(c), plotArea.bottom()), QPointF(CX(c), plotArea.bottom() + 5));
-        p.drawText(QRectF(CX(c) - 30, plotArea.bottom() + 6, 60, 16), Qt::AlignCenter, QString::number(c));
+        p.drawText(QRectF(CX(c) - 30, plotArea.bottom() + 6, 60, 16), Qt::AlignCenter,
+                   QString::number(c));
     }
     p.setFont(SansFont(12, true));
-    p.drawText(QRectF(plotArea.left(), plotArea.bottom() + 24, plotArea.width(), 18), Qt::AlignCenter,
-               QStringLiteral("Csatornaszám"));
+    p.drawText(QRectF(plotArea.left(), plotArea.bottom() + 24, plotArea.width(), 18),
+               Qt::AlignCenter, QStringLiteral("Csatornaszám"));
     p.save();
     p.translate(chart.left() + 12, plotArea.center().y());
     p.rotate(-90);
@@ -973,7 +988,8 @@ QImage DrawMainWindowFigure(const Spectrum& s)
 
     // Count axis group.
     const QPointF g1 = p1 + QPointF(8, 47);
-    ui.GroupBox(QRectF(g1, QSizeF(105, 97)), QStringLiteral("Tengely"), QColor(0, 0, 0, 0), Qt::white);
+    ui.GroupBox(QRectF(g1, QSizeF(105, 97)), QStringLiteral("Tengely"), QColor(0, 0, 0, 0),
+                Qt::white);
     ui.CheckBox(g1 + QPointF(11, 21), QStringLiteral("Log"), false, Qt::white);
     ui.CheckBox(g1 + QPointF(12, 42), QStringLiteral("Auto"), false, Qt::white);
     ui.Edit(QRectF(g1 + QPointF(10, 63), QSizeF(87, 24)), QStringLiteral("5000"), Entry);
@@ -994,48 +1010,44 @@ QImage DrawMainWindowFigure(const Spectrum& s)
     ui.Label(g5 + QPointF(9, 159), QStringLiteral("Átlag (csatorna)"), narrow13, Qt::white);
     ui.Edit(QRectF(g5 + QPointF(6, 179), QSizeF(94, 24)), Padded(Fixed(roi.centroid, 3), 10),
             Qt::white, true);
-    ui.Button(QRectF(g5 + QPointF(8, 211), QSizeF(89, 25)), QStringLiteral("ROI törlése"), Qt::white,
-              QColor(150, 150, 150));
+    ui.Button(QRectF(g5 + QPointF(8, 211), QSizeF(89, 25)), QStringLiteral("ROI törlése"),
+              Qt::white, QColor(150, 150, 150));
 
     // Channel axis limits and cursor readouts under the chart.
     const QPointF g2 = p1 + QPointF(123, 468);
-    ui.GroupBox(QRectF(g2, QSizeF(171, 52)), QStringLiteral("Minimum"), QColor(0, 0, 0, 0), Qt::white);
+    ui.GroupBox(QRectF(g2, QSizeF(171, 52)), QStringLiteral("Minimum"), QColor(0, 0, 0, 0),
+                Qt::white);
     ui.CheckBox(g2 + QPointF(18, 20), QStringLiteral("Auto"), false, Qt::white);
     ui.Edit(QRectF(g2 + QPointF(74, 16), QSizeF(71, 24)), QString::number(xMin), Qt::white);
     ui.UpDown(QRectF(g2 + QPointF(145, 16), QSizeF(17, 24)));
     const QPointF g4 = p1 + QPointF(323, 468);
-    ui.GroupBox(QRectF(g4, QSizeF(230, 53)), QStringLiteral("Kurzor"), QColor(0, 0, 0, 0), Qt::white);
+    ui.GroupBox(QRectF(g4, QSizeF(230, 53)), QStringLiteral("Kurzor"), QColor(0, 0, 0, 0),
+                Qt::white);
     ui.Label(g4 + QPointF(15, 20), QStringLiteral("X ="), SansFont(13, true), Qt::white);
     ui.Edit(QRectF(g4 + QPointF(44, 16), QSizeF(71, 24)), QString::number(cursor), Qt::white);
     ui.Label(g4 + QPointF(124, 20), QStringLiteral("Y ="), SansFont(13, true), Qt::white);
-    ui.Edit(QRectF(g4 + QPointF(148, 16), QSizeF(71, 24)), QString::number(std::llround(s.At(cursor))),
-            Qt::white);
+    ui.Edit(QRectF(g4 + QPointF(148, 16), QSizeF(71, 24)),
+            QString::number(std::llround(s.At(cursor))), Qt::white);
     const QPointF g3 = p1 + QPointF(582, 468);
-    ui.GroupBox(QRectF(g3, QSizeF(161, 52)), QStringLiteral("Maximum"), QColor(0, 0, 0, 0), Qt::white);
+    ui.GroupBox(QRectF(g3, QSizeF(161, 52)), QStringLiteral("Maximum"), QColor(0, 0, 0, 0),
+                Qt::white);
     ui.Edit(QRectF(g3 + QPointF(10, 18), QSizeF(71, 24)), QString::number(xMax), Qt::white);
     ui.UpDown(QRectF(g3 + QPointF(81, 18), QSizeF(17, 24)));
     ui.CheckBox(g3 + QPointF(104, 21), QStringLiteral("Auto"), false, Qt::white, true);
 
     // Numbered markers, drawn unscaled on top.
     const Callout callouts[] = {
-        {1, g7 + QPointF(236, 10)},
-        {2, g9 + QPointF(232, 52)},
-        {3, g9 + QPointF(232, 246)},
-        {4, g6 + QPointF(110, 14)},
-        {5, g8 + QPointF(112, 50)},
-        {6, g8 + QPointF(112, 182)},
-        {7, rg + QPointF(110, 14)},
-        {8, g1 + QPointF(100, 6)},
-        {9, g5 + QPointF(100, 6)},
-        {10, QPointF(CX(cursor) + 22, plotArea.top() + 22)},
-        {11, g2 + QPointF(-8, 16)},
-        {12, g4 + QPointF(-8, 16)},
-        {13, g3 + QPointF(-8, 16)},
-        {14, QPointF(menuEnd - frame + 4, -menuH / 2)},
+        {1, g7 + QPointF(236, 10)},  {2, g9 + QPointF(232, 52)},
+        {3, g9 + QPointF(232, 246)}, {4, g6 + QPointF(110, 14)},
+        {5, g8 + QPointF(112, 50)},  {6, g8 + QPointF(112, 182)},
+        {7, rg + QPointF(110, 14)},  {8, g1 + QPointF(100, 6)},
+        {9, g5 + QPointF(100, 6)},   {10, QPointF(CX(cursor) + 22, plotArea.top() + 22)},
+        {11, g2 + QPointF(-8, 16)},  {12, g4 + QPointF(-8, 16)},
+        {13, g3 + QPointF(-8, 16)},  {14, QPointF(menuEnd - frame + 4, -menuH / 2)},
     };
     const QTransform toImage = p.transform();
     p.resetTransform();
-    for (const Callout& c : callouts)
+    for (const Callout &c : callouts)
         DrawBadge(p, toImage.map(c.at), c.number);
     return image;
 }
@@ -1060,7 +1072,7 @@ QImage DrawPotentiometerFigure()
 
     const double s = knob.width() / 220.0;
     const double lx = 198;
-    auto label = [&](QPointF target, double y, const QString& text) {
+    auto label = [&](QPointF target, double y, const QString &text) {
         p.setPen(QPen(Ink, 0.9));
         p.drawLine(target, QPointF(lx - 3, y));
         p.setBrush(Ink);
@@ -1086,7 +1098,7 @@ QImage DrawPotentiometerFigure()
 
 } // namespace
 
-QMap<QString, QImage> DrawAllFigures(const Spectrum& spectrum)
+QMap<QString, QImage> DrawAllFigures(const Spectrum &spectrum)
 {
     QMap<QString, QImage> figures;
     figures.insert(QStringLiteral("abra:meresi-lanc"), DrawSetupFigure());

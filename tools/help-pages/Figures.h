@@ -12,6 +12,6 @@ namespace helppages {
 
 // Every figure by its name in the pages ("abra:..."). spectrum is the measured
 // "U238 / U234" spectrum that the spectrum and window figures show.
-QMap<QString, QImage> DrawAllFigures(const Spectrum& spectrum);
+QMap<QString, QImage> DrawAllFigures(const Spectrum &spectrum);
 
 } // namespace helppages

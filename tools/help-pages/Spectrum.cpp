@@ -24,7 +24,7 @@ double Spectrum::Total() const
     return sum;
 }
 
-bool LoadSpectrum(const QString& path, Spectrum& spectrum, QString& error)
+bool LoadSpectrum(const QString &path, Spectrum &spectrum, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -59,7 +59,7 @@ bool LoadSpectrum(const QString& path, Spectrum& spectrum, QString& error)
     return true;
 }
 
-RoiResult EvaluateRoi(const Spectrum& spectrum, int first, int last)
+RoiResult EvaluateRoi(const Spectrum &spectrum, int first, int last)
 {
     RoiResult r;
     if (last <= first)

@@ -22,7 +22,7 @@ struct Spectrum
 
 // Reads lines "channel,count" (the export format, CR LF or LF). Returns false
 // and fills error when the file cannot be read or holds no valid line.
-bool LoadSpectrum(const QString& path, Spectrum& spectrum, QString& error);
+bool LoadSpectrum(const QString &path, Spectrum &spectrum, QString &error);
 
 // Gross count, net count above the straight line between the counts of the
 // first and the last channel, and the centroid of the net counts, for the
@@ -33,6 +33,6 @@ struct RoiResult
     double net = 0.0;
     double centroid = 0.0;
 };
-RoiResult EvaluateRoi(const Spectrum& spectrum, int first, int last);
+RoiResult EvaluateRoi(const Spectrum &spectrum, int first, int last);
 
 } // namespace helppages

@@ -58,8 +58,8 @@ constexpr double PageMargin = 20.0;
 
 struct PageJob
 {
-    const char* source;
-    const char* target;
+    const char *source;
+    const char *target;
     int height; // nominal height in pixels
 };
 
@@ -70,12 +70,12 @@ const PageJob Pages[] = {
 
 const char SpectrumFile[] = "u238-u234-spektrum.txt";
 
-void Fail(const QString& message)
+void Fail(const QString &message)
 {
     std::fprintf(stderr, "help-pages: %s\n", qPrintable(message));
 }
 
-bool ReadText(const QString& path, QString& text)
+bool ReadText(const QString &path, QString &text)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -87,7 +87,7 @@ bool ReadText(const QString& path, QString& text)
 }
 
 // Names of all images the document refers to, in document order.
-QStringList ImageNames(const QTextDocument& doc)
+QStringList ImageNames(const QTextDocument &doc)
 {
     QStringList names;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
@@ -102,8 +102,8 @@ QStringList ImageNames(const QTextDocument& doc)
 
 // Lays out one page and paints it into a picture PageWidth wide and at least
 // nominalHeight tall. Returns a null image on failure.
-QImage RenderPage(const QString& html, const QMap<QString, QImage>& figures, int nominalHeight,
-                  int& contentHeight)
+QImage RenderPage(const QString &html, const QMap<QString, QImage> &figures, int nominalHeight,
+                  int &contentHeight)
 {
     // Lay out against a picture of the final kind, so that the font metrics of
     // the layout and of the painting agree.
@@ -122,7 +122,7 @@ QImage RenderPage(const QString& html, const QMap<QString, QImage>& figures, int
     doc.setTextWidth(PageWidth);
 
     bool ok = true;
-    for (const QString& name : ImageNames(doc)) {
+    for (const QString &name : ImageNames(doc)) {
         if (!figures.contains(name)) {
             Fail(QStringLiteral("the page refers to an unknown figure \"%1\"").arg(name));
             ok = false;
@@ -153,7 +153,7 @@ QImage RenderPage(const QString& html, const QMap<QString, QImage>& figures, int
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -173,7 +173,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    for (const char* family : {"Liberation Sans", "Liberation Sans Narrow"}) {
+    for (const char *family : {"Liberation Sans", "Liberation Sans Narrow"}) {
         if (!QFontDatabase::families().contains(QLatin1String(family)))
             Fail(QStringLiteral("warning: font \"%1\" is not installed; the pictures will differ")
                      .arg(QLatin1String(family)));
@@ -188,7 +188,7 @@ int main(int argc, char** argv)
     const QMap<QString, QImage> figures = DrawAllFigures(spectrum);
 
     int status = 0;
-    for (const PageJob& job : Pages) {
+    for (const PageJob &job : Pages) {
         QString html;
         if (!ReadText(sourceDir.filePath(QLatin1String(job.source)), html)) {
             status = 1;

@@ -14,7 +14,7 @@ namespace tervalo {
 
 struct SimulationStep
 {
-    bool Clear = true;                // "start" clears, "continue" keeps the counts
+    bool Clear = true; // "start" clears, "continue" keeps the counts
     tervalo::Source Source = tervalo::Source::Nincs;
     std::optional<std::int32_t> Gain; // empty: keep the amplifier as it is
     std::int32_t Position = 0;        // potentiometer position 0..999
