@@ -45,7 +45,7 @@ bool GridTextOrder::operator()(const QString &left, const QString &right) const
 }
 
 TAlfaListDlg::TAlfaListDlg(const QString &tableText, QWidget *parent)
-    : FormDialog(FormDialog::Escape::Ignored, parent)
+    : FormDialog(FormDialog::Escape::Ignored, parent, FormDialog::Placement::CentredOnScreenOnce)
 {
     setWindowTitle(QStringLiteral("Alfa energiák"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -210,13 +210,4 @@ bool TAlfaListDlg::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TAlfaListDlg::setVisible(bool visible)
-{
-    if (visible && !m_placed) {
-        m_placed = true;
-        tervalo::CentreOnScreen(this);
-    }
-    QDialog::setVisible(visible);
 }

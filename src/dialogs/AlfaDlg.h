@@ -43,7 +43,6 @@ public:
 
     // Centres the window on the screen at its first showing only, so that the
     // user's own placement is kept afterwards.
-    void setVisible(bool visible) override;
 
     // A press on the grid at pos (in StringGrid1's coordinates), any button
     // and modifiers: on the first or second header it sorts by that column.
@@ -66,6 +65,4 @@ private:
     // Fills the grid from the table text, once: the constructor runs it, and
     // afterwards the grid changes only by sorting.
     void FormCreate(const QString &tableText);
-
-    bool m_placed = false;
 };

@@ -1,10 +1,24 @@
 #include "FormDialog.h"
 
+#include "DialogLook.h"
+
 #include <QKeyEvent>
 
 namespace tervalo {
 
-FormDialog::FormDialog(Escape escape, QWidget *parent) : QDialog(parent), m_escape(escape) {}
+FormDialog::FormDialog(Escape escape, QWidget *parent, Placement placement)
+    : QDialog(parent), m_escape(escape), m_placement(placement)
+{
+}
+
+void FormDialog::setVisible(bool visible)
+{
+    if (visible && !m_placed && m_placement == Placement::CentredOnScreenOnce) {
+        m_placed = true;
+        CentreOnScreen(this);
+    }
+    QDialog::setVisible(visible);
+}
 
 void FormDialog::keyPressEvent(QKeyEvent *event)
 {

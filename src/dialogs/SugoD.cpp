@@ -79,7 +79,7 @@ THelpDlg::THelpDlg(QWidget *parent)
 }
 
 THelpDlg::THelpDlg(const QImage &theoryPage, const QImage &usagePage, QWidget *parent)
-    : FormDialog(FormDialog::Escape::Ignored, parent),
+    : FormDialog(FormDialog::Escape::Ignored, parent, FormDialog::Placement::CentredOnScreenOnce),
       Image2(PreparePage(theoryPage, TheoryPageRows)), Image3(PreparePage(usagePage, UsagePageRows))
 {
     setWindowTitle(QStringLiteral("Súgó"));
@@ -213,15 +213,6 @@ void THelpDlg::Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers s
 void THelpDlg::OKBtnClick()
 {
     hide();
-}
-
-void THelpDlg::setVisible(bool visible)
-{
-    if (visible && !m_placed) {
-        m_placed = true;
-        tervalo::CentreOnScreen(this);
-    }
-    QDialog::setVisible(visible);
 }
 
 bool THelpDlg::eventFilter(QObject *watched, QEvent *event)

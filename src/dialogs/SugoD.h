@@ -79,8 +79,6 @@ public:
     QImage Image2;
     QImage Image3;
 
-    void setVisible(bool visible) override;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -93,5 +91,4 @@ private:
 
     int m_currentPage = 0;
     int m_dragStartY = 0;
-    bool m_placed = false;
 };
