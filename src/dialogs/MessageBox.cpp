@@ -47,11 +47,15 @@ MessageAnswer ShowMessage(QWidget *parent, const QString &text, const QString &c
 
 QString ApplicationTitle()
 {
-    const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return ApplicationTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+QString ApplicationTitle(const QString &fileName)
+{
     const QString stem = fileName.left(fileName.indexOf(QLatin1Char('.')));
     if (stem.isEmpty())
         return stem;
-    return stem.left(1) + stem.mid(1).toLower();
+    return stem.left(1).toUpper() + stem.mid(1).toLower();
 }
 
 void ShowApplicationError(QWidget *parent, const QString &message)

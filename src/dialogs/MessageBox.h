@@ -50,8 +50,10 @@ MessageAnswer ShowMessage(QWidget *parent, const QString &text, const QString &c
 void ShowApplicationError(QWidget *parent, const QString &message);
 
 // The application title: the executable's file name up to its first full
-// stop, every letter but the first in lower case ("tervalo" gives "Tervalo").
+// stop, its first letter in upper case and every other in lower case, so the
+// installed "tervalo" is shown as "Tervalo", as the window caption names it.
 QString ApplicationTitle();
+QString ApplicationTitle(const QString &executableFileName);
 
 // Replaces the modal box, for tests; an empty handler restores it.
 void SetMessageHandler(MessageHandler handler);

@@ -600,7 +600,7 @@ void TForm1::ComboBox1Change()
 
 void TForm1::HelicalPotmeter1Changed()
 {
-    Edit13->setText(QString::number(HelicalPotmeter1->Position()));
+    ShowText(Edit13, QString::number(HelicalPotmeter1->Position()));
     m_model.DiscriminatorKeV = HelicalPotmeter1->Position() * 0.5;
 }
 
@@ -619,6 +619,13 @@ void TForm1::Edit13Exit()
 void TForm1::HelicalPotmeter1Locked()
 {
     const bool enabled = !HelicalPotmeter1->Locked();
+    if (!enabled) {
+        // What was typed is taken if it can be; a locked box cannot be
+        // retyped, so it shows the knob's position, never a refused text.
+        if (Edit13->hasFocus())
+            HandleEntryExit(Edit13);
+        Edit13->setText(QString::number(HelicalPotmeter1->Position()));
+    }
     Edit13->setEnabled(enabled);
     SetEntryColour(Edit13, enabled ? EntryColour : LockedColour);
 }
@@ -631,8 +638,19 @@ void TForm1::RejectEntry(QLineEdit *edit, const QString &text, const QString &ca
 
 void TForm1::Refocus(QLineEdit *edit)
 {
+    m_entryRefused = true;
     edit->selectAll();
     edit->setFocus();
+}
+
+void TForm1::ShowText(QLineEdit *box, const QString &text)
+{
+    if (box->text() == text || (box->hasFocus() && box->isModified()))
+        return;
+    const bool wholeSelected = box->hasSelectedText() && box->selectedText() == box->text();
+    box->setText(text);
+    if (wholeSelected)
+        box->selectAll();
 }
 
 void TForm1::EnterAcquisition()
@@ -675,8 +693,9 @@ void TForm1::RefreshDisplay()
     Chart1->Redraw();
 
     if (m_acquisition.AtWholeSecond()) {
-        Edit11->setText(QString::fromStdString(FormatInteger(m_acquisition.RealTimeSeconds(), 10)));
-        Edit12->setText(QString::fromStdString(FormatFixed(m_acquisition.LiveTime(), 10, 3)));
+        ShowText(Edit11,
+                 QString::fromStdString(FormatInteger(m_acquisition.RealTimeSeconds(), 10)));
+        ShowText(Edit12, QString::fromStdString(FormatFixed(m_acquisition.LiveTime(), 10, 3)));
         if (Chart1->MaxY(0) > 10 && CheckBox0->isChecked())
             Chart1->SetAutomaticMaximum(SpectrumChart::Axis::Left, true);
     }
@@ -709,13 +728,14 @@ bool TForm1::IsEntryBox(QObject *object) const
     return false;
 }
 
-void TForm1::HandleEntryExit(QLineEdit *edit)
+bool TForm1::HandleEntryExit(QLineEdit *edit)
 {
     // A message box raised by a handler takes the focus away from the box;
     // that is no exit of the user's.
     if (m_handlingExit)
-        return;
+        return true;
     m_handlingExit = true;
+    m_entryRefused = false;
     if (edit == Edit10)
         Edit10Exit();
     else if (edit == Edit13)
@@ -727,6 +747,7 @@ void TForm1::HandleEntryExit(QLineEdit *edit)
     else
         EditExit(edit);
     m_handlingExit = false;
+    return !m_entryRefused;
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -753,11 +774,28 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             }
         } else if (type == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                HandleEntryExit(edit);
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return QMainWindow::eventFilter(watched, event);
+            // The box finishes losing the focus first (which clears its
+            // selection), so that a refused text can be selected again.
+            static_cast<QObject *>(edit)->event(event);
+            if (!HandleEntryExit(edit) && reason == Qt::MouseFocusReason)
+                m_dropPress = true;
+            return true;
         } else if (type == QEvent::MouseButtonRelease && edit != Edit1 && edit != Edit2) {
+            // After the box's own handling of the release, which may move
+            // the cursor.
+            static_cast<QObject *>(edit)->event(event);
             edit->selectAll();
+            return true;
         }
+    }
+    // The click that took the focus from a refused entry is dropped, so a
+    // button it pressed is not left drawn down.
+    if (type == QEvent::MouseButtonPress && m_dropPress) {
+        m_dropPress = false;
+        event->accept();
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -179,10 +179,15 @@ private:
     void EnterAcquisition();
     tervalo::Source SelectedSource() const;
     void RejectEntry(QLineEdit *edit, const QString &text, const QString &caption);
-    static void Refocus(QLineEdit *edit);
+    void Refocus(QLineEdit *edit);
+    // Writes what the program shows in a box, only when it changes, and not
+    // into a box whose text the user has started to change. A box whose whole
+    // text was selected stays so, so the next key still replaces it.
+    static void ShowText(QLineEdit *box, const QString &text);
     // Every entry box's whole-number reading.
     static std::optional<std::int32_t> ReadEntry(const QString &text);
-    void HandleEntryExit(QLineEdit *edit);
+    // Runs the box's exit handler; false when it refused the text.
+    bool HandleEntryExit(QLineEdit *edit);
     // Reads a typed ROI bound; a refused text is reported and the bound kept.
     void AcceptRoiBound(QLineEdit *edit, int &bound, bool (*acceptable)(std::int32_t));
     // There is no region of interest while the bounds add up to 0.
@@ -212,6 +217,9 @@ private:
     int m_pendingEntries = 0;
     bool m_quitting = false;
     bool m_handlingExit = false;
+    bool m_entryRefused = false;
+    // The mouse press that took the focus from a refused entry goes nowhere.
+    bool m_dropPress = false;
     Dialogs m_dialogs;
 
 public:

@@ -45,15 +45,6 @@ bool InsideSpectrum(int low, int high)
     return low >= 0 && high <= LastChannel;
 }
 
-// A box the user is typing into keeps his text; the evaluation that runs
-// after every drawing would otherwise overwrite it mid-word.
-void ShowUnlessTyping(QLineEdit *edit, const QString &text)
-{
-    if (edit->hasFocus() && edit->isModified())
-        return;
-    edit->setText(text);
-}
-
 } // namespace
 
 int TForm1::PixelToChannel(int x) const
@@ -78,10 +69,10 @@ void TForm1::PlaceCursor(int channel)
 {
     Shape1->move(ChannelToPixel(channel), Shape1->y());
     m_cursorChannel = channel;
-    Edit3->setText(QString::number(channel));
+    ShowText(Edit3, QString::number(channel));
     const double count =
         channel >= 0 && channel < Chart1->PointCount(0) ? Chart1->Y(0, channel) : 0.0;
-    Edit4->setText(QString::number(std::int64_t(RoundHalfEven(count))));
+    ShowText(Edit4, QString::number(std::int64_t(RoundHalfEven(count))));
 }
 
 QString TForm1::DigitsOnly(const QString &text)
@@ -278,7 +269,7 @@ void TForm1::Chart1AfterDraw()
     if (!m_firstActivation)
         Shape1->move(ChannelToPixel(m_cursorChannel), Shape1->y());
     if (Chart1->AutomaticMaximum(Axis::Left))
-        ShowUnlessTyping(Edit0, QString::number(RoundToInt(Chart1->Maximum(Axis::Left))));
+        ShowText(Edit0, QString::number(RoundToInt(Chart1->Maximum(Axis::Left))));
     EvaluateRoi();
 }
 
@@ -287,6 +278,8 @@ void TForm1::EvaluateRoi()
     const int points = Chart1->PointCount(0);
     for (int channel = 0; channel < points; ++channel)
         Chart1->SetPointColour(0, channel, SeriesRed);
+    // The marks of a region that is no longer evaluated must leave the chart.
+    bool redraw = Chart1->PointCount(1) > 0;
     Chart1->ClearSeries(1);
 
     std::int64_t gross = 0;
@@ -308,15 +301,17 @@ void TForm1::EvaluateRoi()
         }
         if (net != 0)
             weighted /= net;
+        redraw = true;
     }
     // Within the after-draw notification this draws again only if the
     // colours or the background line changed.
-    Chart1->Redraw();
-    Edit5->setText(QString::fromStdString(FormatFixed(weighted, 10, 3)));
-    Edit6->setText(QString::number(gross));
-    ShowUnlessTyping(Edit7, QString::number(m_roiLow));
-    ShowUnlessTyping(Edit8, QString::number(m_roiHigh));
-    Edit9->setText(QString::fromStdString(FormatFixed(net, 10, 3)));
+    if (redraw)
+        Chart1->Redraw();
+    ShowText(Edit5, QString::fromStdString(FormatFixed(weighted, 10, 3)));
+    ShowText(Edit6, QString::number(gross));
+    ShowText(Edit7, QString::number(m_roiLow));
+    ShowText(Edit8, QString::number(m_roiHigh));
+    ShowText(Edit9, QString::fromStdString(FormatFixed(net, 10, 3)));
 }
 
 bool TForm1::NoRoi() const

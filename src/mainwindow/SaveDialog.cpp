@@ -10,15 +10,43 @@ namespace tervalo {
 
 namespace {
 
+// The extension a name typed without one gets: that of the chosen pair's
+// pattern where it names one ("*.TXT" gives "txt"), else the default.
+QString SuffixFor(const QString &filter, const QStringList &nameFilters, const QString &chosen,
+                  const QString &defaultExt)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (int i = 0; i < nameFilters.size() && 2 * i + 1 < parts.size(); ++i) {
+        if (chosen != nameFilters[i] && !nameFilters[i].startsWith(chosen + QStringLiteral(" (")))
+            continue;
+        const QString pattern = parts[2 * i + 1];
+        const QString extension = pattern.mid(2);
+        if (pattern.startsWith(QStringLiteral("*.")) && !extension.isEmpty() &&
+            !extension.contains(QLatin1Char('*')))
+            return extension.toLower();
+    }
+    return defaultExt.mid(1);
+}
+
 // The save dialog refuses a name in a directory that does not exist, so the
 // exports are handed only paths whose directory is there.
 class PathCheckingDialog : public QFileDialog
 {
 public:
-    using QFileDialog::QFileDialog;
+    PathCheckingDialog(QWidget *parent, const QString &filter, const QString &defaultExt)
+        : QFileDialog(parent), m_filter(filter), m_defaultExt(defaultExt)
+    {
+    }
+
+    void FollowFilter()
+    {
+        setDefaultSuffix(SuffixFor(m_filter, nameFilters(), selectedNameFilter(), m_defaultExt));
+    }
 
     void accept() override
     {
+        // A text saved without an extension must not be named as a picture.
+        FollowFilter();
         const QStringList files = selectedFiles();
         if (!files.isEmpty()) {
             const QFileInfo chosen(files.constFirst());
@@ -34,6 +62,10 @@ public:
         }
         QFileDialog::accept();
     }
+
+private:
+    QString m_filter;
+    QString m_defaultExt;
 };
 
 } // namespace
@@ -54,7 +86,7 @@ QStringList SaveDialog::NameFilters(const QString &filter)
 
 bool SaveDialog::Execute(QWidget *parent)
 {
-    PathCheckingDialog dialog(parent);
+    PathCheckingDialog dialog(parent, Filter, DefaultExt);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -63,11 +95,11 @@ bool SaveDialog::Execute(QWidget *parent)
     // and, told to hide them, shows the description alone, as written.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setSizeGripEnabled(true);
-    dialog.setDefaultSuffix(DefaultExt.mid(1));
     const QStringList filters = NameFilters(Filter);
     dialog.setNameFilters(filters);
     if (FilterIndex >= 1 && FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[FilterIndex - 1]);
+    dialog.FollowFilter();
     if (!InitialDir.isEmpty())
         dialog.setDirectory(InitialDir);
     // An initial directory wins over the one of the remembered name.

@@ -445,7 +445,8 @@ private slots:
             QCOMPARE(m_messages.size(), 1);
             QVERIFY(m_messages[0].Text.contains(InDirectory(QStringLiteral("nincs"))));
 
-            // A name without an extension gets the default one.
+            // A name without an extension gets the chosen pair's: a text
+            // is not saved under the picture's default ".jpg".
             shown->selectNameFilter(shown->nameFilters().constFirst());
             name->setText(InDirectory(QStringLiteral("uj")));
             static_cast<QDialog *>(shown)->accept();
@@ -453,7 +454,7 @@ private slots:
         });
         QVERIFY(dialog.Execute(nullptr));
         QVERIFY(answered);
-        QCOMPARE(dialog.FileName, InDirectory(QStringLiteral("uj.jpg")));
+        QCOMPARE(dialog.FileName, InDirectory(QStringLiteral("uj.txt")));
         QCOMPARE(dialog.FilterIndex, 1);
 
         // The initial directory, once set, wins over the remembered name's.
@@ -461,14 +462,17 @@ private slots:
         dialog.InitialDir = contestantDir;
         AnswerFileDialog([&](QFileDialog *shown) {
             QCOMPARE(QDir(shown->directory()), QDir(contestantDir));
-            QCOMPARE(shown->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(),
-                     QStringLiteral("uj.jpg"));
+            auto *name = shown->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QCOMPARE(name->text(), QStringLiteral("uj.txt"));
             QCOMPARE(Items(shown->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))),
                      QStringList({QStringLiteral("Képfájlok (*.jpg)"),
                                   QStringLiteral("Minden fájl (*.*)")}));
+            // The picture keeps its ".jpg".
+            name->setText(QStringLiteral("kep"));
+            static_cast<QDialog *>(shown)->accept();
         });
-        QVERIFY(!dialog.Execute(nullptr));
-        QCOMPARE(dialog.FileName, InDirectory(QStringLiteral("uj.jpg")));
+        QVERIFY(dialog.Execute(nullptr));
+        QCOMPARE(dialog.FileName, InDirectory(QStringLiteral("42/kep.jpg")));
         QCOMPARE(dialog.FilterIndex, 1);
     }
 

@@ -362,6 +362,25 @@ private slots:
         QCOMPARE(form.Model().KeVPerChannel, -5.0);
     }
 
+    void errorBoxCaptionIsTheProgramsName_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("installed") << "tervalo"
+                                   << "Tervalo";
+        QTest::newRow("capitals and an extension") << "TERVALO.EXE"
+                                                   << "Tervalo";
+        QTest::newRow("up to the first full stop") << "tervalo.v2.bin"
+                                                   << "Tervalo";
+    }
+
+    void errorBoxCaptionIsTheProgramsName()
+    {
+        QFETCH(QString, executable);
+        QFETCH(QString, caption);
+        QCOMPARE(ApplicationTitle(executable), caption);
+    }
+
     void closingQuestionAnsweredNoKeepsMeasuring()
     {
         TestForm form;
