@@ -178,8 +178,7 @@ void THelicalPotmeter::DrawTurns(QPainter &painter) const
     const QFontMetrics metrics(turnsFont, this);
     const QString text = QString::number(m_Turns);
     const QPoint origin = tervalo::TurnsTextOrigin(size());
-    painter.fillRect(QRect(origin, QSize(metrics.horizontalAdvance(text), metrics.height())),
-                     m_Background);
+    painter.fillRect(tervalo::TurnsCell(size(), metrics.horizontalAdvance(text)), m_Background);
     painter.setFont(turnsFont);
     painter.setPen(Qt::black);
     painter.drawText(origin.x(), origin.y() + metrics.ascent(), text);

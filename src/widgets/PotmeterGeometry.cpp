@@ -111,4 +111,16 @@ QPoint TurnsTextOrigin(QSize control)
     return QPoint(control.width() / 2 - 8, 6);
 }
 
+QRect CounterWindow(QSize control)
+{
+    return QRect(control.width() / 2 - 12, 7, 24, 21);
+}
+
+QRect TurnsCell(QSize control, int textWidth)
+{
+    const QRect window = CounterWindow(control);
+    return window.united(
+        QRect(TurnsTextOrigin(control).x(), window.top(), textWidth, window.height()));
+}
+
 } // namespace tervalo

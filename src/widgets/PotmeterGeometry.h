@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QTransform>
 
@@ -67,5 +68,15 @@ QTransform DialTransform(int division, QPoint centre);
 
 // Top-left corner of the turns digit in the counter window.
 QPoint TurnsTextOrigin(QSize control);
+
+// The counter window at the top of the bezel, through which the turns digit
+// shows on the control's background. The artwork's opening is cut here and the
+// digit's cell fills it, so the two cannot disagree. It ends where the dial's
+// rim begins: the dial is drawn over the bezel, so no opening can reach lower.
+QRect CounterWindow(QSize control);
+
+// The cell filled behind the turns text: the counter window, widened to the
+// right for a text wider than it (a count of 10 or more).
+QRect TurnsCell(QSize control, int textWidth);
 
 } // namespace tervalo

@@ -1,5 +1,6 @@
 #include "UpDown.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -10,6 +11,18 @@ namespace tervalo {
 UpDown::UpDown(QWidget *parent)
     : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this))
 {
+    // The arrows keep the platform's button text colours, enabled and
+    // disabled: the panels around them set white captions, which would
+    // otherwise draw the arrows white on the light button face.
+    const QPalette standard = QApplication::palette();
+    QPalette arrows = palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            arrows.setColor(group, role, standard.color(group, role));
+    }
+    setPalette(arrows);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

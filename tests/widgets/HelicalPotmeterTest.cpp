@@ -69,6 +69,8 @@ private slots:
     void motionDirectionFollowsAngle();
     void dialTurnsWithDivision();
     void leverPictureFollowsLocked();
+    void turnsCellIsTheCounterWindow_data();
+    void turnsCellIsTheCounterWindow();
     void unreadableImageFailsConstruction_data();
     void unreadableImageFailsConstruction();
 };
@@ -343,6 +345,42 @@ void HelicalPotmeterTest::leverPictureFollowsLocked()
     QImage outside = closed;
     QPainter(&outside).drawImage(lever.topLeft(), open.copy(lever));
     QCOMPARE(outside, open);
+}
+
+void HelicalPotmeterTest::turnsCellIsTheCounterWindow_data()
+{
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("0") << 0;
+    QTest::newRow("250") << 250;
+    QTest::newRow("999") << 999;
+}
+
+// The background shows on the bezel only in its counter window, which the
+// digit's cell fills to the edges: neither hangs over the bezel or the dial.
+void HelicalPotmeterTest::turnsCellIsTheCounterWindow()
+{
+    QFETCH(int, position);
+
+    const QColor green(192, 220, 192);
+    THelicalPotmeter potmeter;
+    potmeter.SetBackground(green);
+    potmeter.SetPosition(position);
+    const QImage shot = potmeter.grab().toImage();
+    const QRect window = tervalo::CounterWindow(potmeter.size());
+
+    for (const QPoint &corner :
+         {window.topLeft(), window.topRight(), window.bottomLeft(), window.bottomRight()})
+        QCOMPARE(shot.pixelColor(corner), green);
+    // Within the bezel's face, well inside its outer edge.
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 220; ++x) {
+            if (std::hypot(x + 0.5 - 110.0, y + 0.5 - 110.0) > 104.0)
+                continue;
+            QVERIFY2(shot.pixelColor(x, y) != green || window.contains(x, y),
+                     qPrintable(QStringLiteral("background at (%1, %2)").arg(x).arg(y)));
+        }
+    }
 }
 
 void HelicalPotmeterTest::unreadableImageFailsConstruction_data()

@@ -1,5 +1,7 @@
 #include "PotmeterArt.h"
 
+#include "PotmeterGeometry.h"
+
 #include <QConicalGradient>
 #include <QFont>
 #include <QFontMetricsF>
@@ -123,12 +125,13 @@ void BlackKnob(QPainter &painter, QPointF centre, double radius)
     painter.drawEllipse(centre, radius, radius);
 }
 
-// The counter window: a notch cut from the top of the bezel down into the
-// dial's recess, its inside left empty so that the control's background shows
-// through around the turns digit, which overhangs it at the bottom.
+// The counter window: a notch cut from the top of the bezel down to the dial's
+// rim, framed dark, its opening left empty so that the control's background
+// shows through. The control fills the same opening behind the turns digit.
 void CounterWindow(QPainter &painter)
 {
-    const QRectF frame(92.5, 3.5, 28.0, 25.0);
+    const QRect opening = tervalo::CounterWindow(BezelSize);
+    const QRectF frame = QRectF(opening).adjusted(-3.5, -3.5, 3.5, 0.5);
     QLinearGradient bevel(frame.topLeft(), frame.topRight());
     bevel.setColorAt(0.0, QColor(60, 60, 60));
     bevel.setColorAt(1.0, QColor(150, 150, 150));
@@ -139,17 +142,18 @@ void CounterWindow(QPainter &painter)
     painter.drawRoundedRect(frame.adjusted(1.5, 1.5, -1.5, 0.0), 2.0, 2.0);
 
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.fillRect(QRect(96, 6, 21, 23), Qt::transparent);
+    painter.fillRect(opening, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    // Narrower than the control's own turns digit, so that the digit's cell
-    // always covers it whatever the user-interface font.
+    // Inside the opening, so that the control's cell always covers it.
     QFont digit(QStringLiteral("Liberation Sans"));
     digit.setPixelSize(20);
     digit.setBold(true);
     painter.setFont(digit);
     painter.setPen(Ink);
-    painter.drawText(QPointF(102.0, 6.0 + QFontMetricsF(digit).ascent()), QStringLiteral("0"));
+    const QPoint origin = tervalo::TurnsTextOrigin(BezelSize);
+    painter.drawText(QPointF(origin.x(), origin.y() + QFontMetricsF(digit).ascent()),
+                     QStringLiteral("0"));
 }
 
 // The lock lever's slot, centred in the lever rectangle, and its knob at the
