@@ -105,6 +105,18 @@ QGroupBox *MakeGroup(QWidget *parent, const char *name, int left, int top, int w
     return group;
 }
 
+// A group box on a teal panel: an etched frame line that shows on the teal,
+// the title sitting on the line with the panel's colour behind it. Only the
+// frame is drawn anew; the controls keep their places inside the box.
+void FrameOnTeal(QGroupBox *group)
+{
+    group->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 2px groove rgb(150, 200, 200); border-radius: 3px;"
+        " margin-top: 7px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0px 2px; }"));
+}
+
 QFrame *MakePanel(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
     auto *panel = Make<QFrame>(parent, name, left, top, width, height);
@@ -334,6 +346,9 @@ void TForm1::CreateControls()
         radio->raise();
     }
     RadioButton3->setChecked(true);
+    for (QGroupBox *group : {GroupBox1, GroupBox5, GroupBox2, GroupBox4, GroupBox3, GroupBox6,
+                             GroupBox8, RadioGroup1})
+        FrameOnTeal(group);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
