@@ -105,16 +105,19 @@ QGroupBox *MakeGroup(QWidget *parent, const char *name, int left, int top, int w
     return group;
 }
 
-// A group box on a teal panel: an etched frame line that shows on the teal,
-// the title sitting on the line with the panel's colour behind it. Only the
-// frame is drawn anew; the controls keep their places inside the box.
-void FrameOnTeal(QGroupBox *group)
+// A group box drawn as an etched frame line that shows on its panel's colour,
+// the title sitting on the line. The inside keeps the box's own flat colour
+// (the platform style would shade it, and the knob's square would show), and
+// the controls keep their places inside the box.
+void EtchedFrame(QGroupBox *group, const QColor &fill, const QColor &line, int titleHeight)
 {
-    group->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 2px groove rgb(150, 200, 200); border-radius: 3px;"
-        " margin-top: 7px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; padding: 0px 2px; }"));
+    group->setStyleSheet(
+        QStringLiteral("QGroupBox { background-color: %1; background-clip: margin;"
+                       " border: 2px groove %2; border-radius: 3px; margin-top: %3px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top "
+                       "left; left: 6px; padding: 0px 2px; }")
+            .arg(fill.name(), line.name())
+            .arg(titleHeight / 2));
 }
 
 QFrame *MakePanel(QWidget *parent, const char *name, int left, int top, int width, int height)
@@ -346,9 +349,11 @@ void TForm1::CreateControls()
         radio->raise();
     }
     RadioButton3->setChecked(true);
-    for (QGroupBox *group : {GroupBox1, GroupBox5, GroupBox2, GroupBox4, GroupBox3, GroupBox6,
-                             GroupBox8, RadioGroup1})
-        FrameOnTeal(group);
+    for (QGroupBox *group :
+         {GroupBox1, GroupBox5, GroupBox2, GroupBox4, GroupBox3, GroupBox6, GroupBox8, RadioGroup1})
+        EtchedFrame(group, Teal(), QColor(150, 200, 200), 14);
+    EtchedFrame(GroupBox7, MoneyGreen, QColor(160, 190, 160), 0);
+    EtchedFrame(GroupBox9, MoneyGreen, QColor(160, 190, 160), 18);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
