@@ -7,8 +7,11 @@
 #include "AlphaTable.h"
 #include "PswdDlg.h"
 #include "SugoD.h"
+#include "TervaloVersion.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -17,6 +20,13 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tervalo"));
+    QApplication::setApplicationVersion(QStringLiteral(TERVALO_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(TERVALO_APP_ID));
+    QIcon icon;
+    for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList())
+        icon.addFile(file.filePath());
+    QApplication::setWindowIcon(icon);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The platform's own buttons and the save dialog speak Hungarian too,
     // where Qt's translations are installed.

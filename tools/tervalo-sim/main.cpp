@@ -3,84 +3,103 @@
 // spectrum in the program's text export format.
 
 #include "Acquisition.h"
+#include "CommandLine.h"
 #include "NumberText.h"
-#include "SimulationPlan.h"
+#include "Progress.h"
 #include "SpectrumFile.h"
+#include "System.h"
+#include "TervaloRevision.h"
+#include "TervaloVersion.h"
 
-#include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <unistd.h>
 
 namespace {
 
 using namespace tervalo;
 
 const char Usage[] =
-    "usage: tervalo-sim [--out FILE] STEP [STEP ...]\n"
-    "  STEP is ACTION:SOURCE:GAIN:POSITION:TICKS\n"
+    "Usage: tervalo-sim [OPTION]... STEP...\n"
+    "Replays a series of Tervalo measurements from program start, exactly as the\n"
+    "program counts them, and writes the spectrum in its text export format.\n"
+    "\n"
+    "  -o, --out=FILE  write the spectrum to FILE, created or truncated;\n"
+    "                  - (the default) is standard output\n"
+    "  -h, --help      show this help and exit\n"
+    "      --version   show the version and exit\n"
+    "  --              end of the options: every word after it is a STEP\n"
+    "\n"
+    "STEP is ACTION:SOURCE:GAIN:POSITION:TICKS\n"
     "  ACTION    start (clear, like \"Torles / Start\") or continue (keep, like \"Folytatas\")\n"
     "  SOURCE    nincs, u238 or ismeretlen\n"
     "  GAIN      the whole number typed into the gain box (35/GAIN keV per channel),\n"
     "            or - to keep the amplifier (10 keV per channel at program start)\n"
     "  POSITION  discriminator potentiometer position 0..999 (0.5 keV each)\n"
-    "  TICKS     number of 100 ms ticks to run\n";
+    "  TICKS     number of 100 ms ticks to run\n"
+    "\n"
+    "A summary line goes to standard error, and on a terminal a progress line.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the spectrum was written\n"
+    "  1  the spectrum could not be written\n"
+    "  2  bad arguments: nothing was run and no file written\n";
 
-// Shows how far a long run has come, on a terminal only.
-class Progress
+enum ExitStatus
 {
-public:
-    explicit Progress(std::int64_t totalTicks)
-        : m_total(totalTicks), m_enabled(isatty(STDERR_FILENO) != 0),
-          m_start(std::chrono::steady_clock::now()), m_lastShown(m_start)
-    {
-    }
-
-    void Update(std::int64_t ticksDone)
-    {
-        if (!m_enabled || ticksDone % 256 != 0)
-            return;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - m_start < std::chrono::seconds(1) ||
-            now - m_lastShown < std::chrono::milliseconds(200))
-            return;
-        m_lastShown = now;
-        m_shown = true;
-        std::fprintf(stderr, "\rtick %lld of %lld (%.0f %%)", static_cast<long long>(ticksDone),
-                     static_cast<long long>(m_total), 100.0 * double(ticksDone) / double(m_total));
-        std::fflush(stderr);
-    }
-
-    void Finish()
-    {
-        if (m_shown)
-            std::fprintf(stderr, "\r%60s\r", "");
-    }
-
-private:
-    std::int64_t m_total;
-    bool m_enabled;
-    bool m_shown = false;
-    std::chrono::steady_clock::time_point m_start;
-    std::chrono::steady_clock::time_point m_lastShown;
+    Success = 0,
+    WriteFailed = 1,
+    BadArguments = 2
 };
+
+void ShowVersion()
+{
+    const std::string revision = TERVALO_REVISION;
+    std::cout << "tervalo-sim (Tervalo) " TERVALO_VERSION "\n";
+    if (revision == "unknown")
+        std::cout << "Built outside a git checkout: the revision is unknown.\n";
+    else
+        std::cout << "Built from git revision " << revision << ".\n";
+}
+
+// The summary's numbers in the program's formats.
+void ShowSummary(const Acquisition &acquisition)
+{
+    std::cerr << "ticks " << acquisition.TickCount << ", total counts " << acquisition.TotalCounts
+              << ", pass fraction " << FormatFixed(acquisition.PassFraction, 0, 6) << ", real time "
+              << acquisition.RealTimeSeconds() << " s, live time "
+              << FormatFixed(acquisition.LiveTime(), 0, 3) << " s\n";
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+    CommandLine commandLine;
+    try {
+        commandLine = ReadCommandLine(argc, argv);
+    } catch (const UsageError &error) {
+        std::cerr << "tervalo-sim: " << error.what() << "\nTry 'tervalo-sim --help'.\n";
+        return BadArguments;
+    }
+    if (commandLine.Help) {
         std::cout << Usage;
-        return 0;
+        return Success;
+    }
+    if (commandLine.Version) {
+        ShowVersion();
+        return Success;
     }
 
-    SimulationPlan plan;
-    try {
-        plan = ParseCommandLine(arguments);
-    } catch (const UsageError &error) {
-        std::cerr << "tervalo-sim: " << error.what() << "\n" << Usage;
-        return 2;
+    const SimulationPlan &plan = commandLine.Plan;
+    const std::string destination =
+        plan.OutputPath == "-" ? "to standard output" : "'" + plan.OutputPath + "'";
+    // Opened before the run, so that a long run does not end in a file it
+    // cannot write.
+    std::string error;
+    std::FILE *output = OpenOutput(plan.OutputPath, error);
+    if (!output) {
+        std::cerr << "tervalo-sim: cannot write " << destination << ": " << error << "\n";
+        return WriteFailed;
     }
 
     SourceModel model;
@@ -113,22 +132,16 @@ int main(int argc, char **argv)
     const auto countOf = [&acquisition](int channel) {
         return double(acquisition.Histogram[channel]);
     };
-    if (plan.OutputPath.empty()) {
-        if (!WriteSpectrum(stdout, countOf) || std::fflush(stdout) != 0) {
-            std::cerr << "tervalo-sim: cannot write the spectrum to standard output\n";
-            return 1;
-        }
-    } else {
-        const std::string error = WriteSpectrumFile(plan.OutputPath, countOf);
-        if (!error.empty()) {
-            std::cerr << "tervalo-sim: cannot write '" << plan.OutputPath << "': " << error << "\n";
-            return 1;
-        }
+    if (!WriteSpectrum(output, countOf))
+        error = LastErrorText();
+    const std::string closeError = CloseOutput(output);
+    if (error.empty())
+        error = closeError;
+    if (!error.empty()) {
+        std::cerr << "tervalo-sim: cannot write " << destination << ": " << error << "\n";
+        return WriteFailed;
     }
 
-    std::cerr << "ticks " << acquisition.TickCount << ", total counts " << acquisition.TotalCounts
-              << ", pass fraction " << FormatFixed(acquisition.PassFraction, 0, 6) << ", real time "
-              << acquisition.RealTimeSeconds() << " s, live time "
-              << FormatFixed(acquisition.LiveTime(), 0, 3) << " s\n";
-    return 0;
+    ShowSummary(acquisition);
+    return Success;
 }
