@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tervalo in Release and starts it.
+# Installs what is missing, builds the program in Release and starts it. The
+# first start builds for about a minute; later ones only what changed.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh"
-if [[ -x "$root/build/src/tervalo" ]]; then
-    exec "$root/build/src/tervalo"
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+    echo "run.sh: there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
+    echo "Tervalo is a window program: start it in a desktop session (X11 or Wayland)." >&2
+    echo "To build it without starting it: bash scripts/build.sh --target tervalo" >&2
+    exit 1
 fi
-# Until the window program is built, show what the engine does: ten seconds
-# of "U238 / U234" at gain 10, the channels around the U-234 lines.
-"$root/build/tools/tervalo-sim/tervalo-sim" start:u238:10:0:100 | sed -n '1335,1375p'
+bash "$root/scripts/setup.sh"
+bash "$root/scripts/build.sh" --target tervalo
+exec "$root/build/src/tervalo"

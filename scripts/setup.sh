@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Tervalo needs to build and test, when any
-# is missing; does nothing when all are there. Uses sudo when not run as root.
+# Installs the Debian packages that Tervalo needs, when any is missing; does
+# nothing when all are there. Uses sudo when not run as root.
+#   setup.sh            what building and running the program needs
+#   setup.sh --package  and what making the Debian package needs
+#   setup.sh --test     and what the tests and benchmarks need
 set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libqcustomplot-dev libjpeg-dev
-    libgtest-dev libbenchmark-dev
     fonts-liberation qt6-translations-l10n
 )
+package_packages=(dpkg-dev file)
+test_packages=(libgtest-dev libbenchmark-dev desktop-file-utils appstream groff-base)
+
+case ${1:-} in
+"") ;;
+--package) packages+=("${package_packages[@]}") ;;
+--test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: setup.sh [--package | --test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -22,12 +36,21 @@ if ((${#missing[@]} == 0)); then
     exit 0
 fi
 
-echo "Installing: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
     sudo=()
-else
+elif command -v sudo >/dev/null; then
     sudo=(sudo)
+else
+    echo "Tervalo needs these Debian packages: ${missing[*]}" >&2
+    echo "There is no sudo here; run as root: apt-get install ${missing[*]}" >&2
+    exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+echo "Installing: ${missing[*]}"
+# env carries DEBIAN_FRONTEND through sudo, which would drop it; the lock
+# timeout waits for another package manager (an unattended upgrade, say)
+# rather than failing at once.
+apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive
+    apt-get -q -o DPkg::Lock::Timeout=600)
+"${apt_get[@]}" update
+"${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"
