@@ -20,10 +20,13 @@ struct RunResult
     std::string Output;
 };
 
-// Runs tervalo-sim through the shell with the given arguments and environment.
-RunResult RunSimulator(const std::string &arguments, const std::string &environment = "")
+// Runs tervalo-sim through the shell with the given arguments and environment,
+// its standard error going to errorFile.
+RunResult RunSimulator(const std::string &arguments, const std::string &environment = "",
+                       const std::string &errorFile = "/dev/null")
 {
-    const std::string command = environment + " " TERVALO_SIM_PATH " " + arguments + " 2>/dev/null";
+    const std::string command =
+        environment + " " TERVALO_SIM_PATH " " + arguments + " 2>" + errorFile;
     RunResult result;
     FILE *pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -105,6 +108,145 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"start:u238:10:0"},
                     std::vector<std::string>{"start:u238:10:0:100", "--verbose"},
                     std::vector<std::string>{"start:u238:10:0:100", "--out"}));
+
+// One run of tervalo-sim from its command line, as a user types it.
+struct CommandLineCase
+{
+    const char *Name;
+    // Shell words after the program's name; OUT stands for a fresh file's path.
+    std::string Arguments;
+    int ExitStatus;
+    enum
+    {
+        Nothing,
+        Usage,
+        Version,
+        Spectrum
+    } Output; // on standard output
+    bool FileWritten;
+    // What the first line on standard error says after "tervalo-sim: " when
+    // the run fails.
+    std::string Error;
+};
+
+std::ostream &operator<<(std::ostream &stream, const CommandLineCase &row)
+{
+    return stream << row.Arguments;
+}
+
+class CommandLineTest : public testing::TestWithParam<CommandLineCase>
+{
+};
+
+TEST_P(CommandLineTest, HelpsWritesOrRefusesWithItsExitStatus)
+{
+    const CommandLineCase &row = GetParam();
+    const std::filesystem::path directory = std::filesystem::temp_directory_path();
+    const std::filesystem::path out = directory / "tervalo-sim-option.txt";
+    const std::filesystem::path errors = directory / "tervalo-sim-option.err";
+    std::filesystem::remove(out);
+    std::string arguments = row.Arguments;
+    for (std::size_t at; (at = arguments.find("OUT")) != std::string::npos;)
+        arguments.replace(at, 3, out.string());
+
+    const RunResult run = RunSimulator(arguments, "", errors.string());
+    const std::string error = ReadFile(errors);
+    EXPECT_EQ(run.ExitStatus, row.ExitStatus) << error;
+    EXPECT_EQ(std::filesystem::exists(out), row.FileWritten);
+    if (row.FileWritten) {
+        EXPECT_EQ(std::filesystem::file_size(out), 81920u);
+    }
+
+    switch (row.Output) {
+    case CommandLineCase::Nothing:
+        EXPECT_EQ(run.Output, "");
+        break;
+    case CommandLineCase::Usage:
+        EXPECT_EQ(run.Output.rfind("Usage: tervalo-sim [OPTION]... STEP...\n", 0), 0u)
+            << run.Output;
+        EXPECT_NE(run.Output.find("\nExit status:\n  0 "), std::string::npos);
+        break;
+    case CommandLineCase::Version:
+        EXPECT_EQ(run.Output.rfind("tervalo-sim (Tervalo) ", 0), 0u) << run.Output;
+        EXPECT_NE(run.Output.find(" revision"), std::string::npos) << run.Output;
+        break;
+    case CommandLineCase::Spectrum:
+        EXPECT_EQ(run.Output.size(), 81920u);
+        break;
+    }
+
+    // A refusal is one line and a pointer to the help; a failed write one
+    // line; a run that wrote the spectrum ends with its summary.
+    if (row.ExitStatus == 2) {
+        EXPECT_EQ(error, "tervalo-sim: " + row.Error + "\nTry 'tervalo-sim --help'.\n");
+    } else if (row.ExitStatus == 1) {
+        EXPECT_EQ(error, "tervalo-sim: " + row.Error + "\n");
+    } else if (row.Output == CommandLineCase::Spectrum || row.FileWritten) {
+        EXPECT_EQ(error.rfind("ticks 1, total counts ", 0), 0u) << error;
+    } else {
+        EXPECT_EQ(error, "");
+    }
+    std::filesystem::remove(out);
+    std::filesystem::remove(errors);
+}
+
+const char Step[] = " start:u238:10:0:1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, CommandLineTest,
+    testing::Values(
+        CommandLineCase{"Help", "--help", 0, CommandLineCase::Usage, false, ""},
+        CommandLineCase{"ShortHelpAfterAStep", Step + std::string(" -h"), 0, CommandLineCase::Usage,
+                        false, ""},
+        CommandLineCase{"HelpWinsOverErrors", "--bogus start:x --help", 0, CommandLineCase::Usage,
+                        false, ""},
+        CommandLineCase{"Version", "--version", 0, CommandLineCase::Version, false, ""},
+        CommandLineCase{"VersionAfterAStep", Step + std::string(" --version --out OUT"), 0,
+                        CommandLineCase::Version, false, ""},
+        CommandLineCase{"Out", "--out OUT" + std::string(Step), 0, CommandLineCase::Nothing, true,
+                        ""},
+        CommandLineCase{"OutJoined", "--out=OUT" + std::string(Step), 0, CommandLineCase::Nothing,
+                        true, ""},
+        CommandLineCase{"ShortOut", "-o OUT" + std::string(Step), 0, CommandLineCase::Nothing, true,
+                        ""},
+        CommandLineCase{"OutAfterTheStep", Step + std::string(" --out OUT"), 0,
+                        CommandLineCase::Nothing, true, ""},
+        CommandLineCase{"DashIsStandardOutput", "--out -" + std::string(Step), 0,
+                        CommandLineCase::Spectrum, false, ""},
+        CommandLineCase{"DoubleDashEndsOptions", "--" + std::string(Step), 0,
+                        CommandLineCase::Spectrum, false, ""},
+        CommandLineCase{"OptionAfterDoubleDashIsAStep", "-- --out OUT" + std::string(Step), 2,
+                        CommandLineCase::Nothing, false,
+                        "bad step '--out': expected ACTION:SOURCE:GAIN:POSITION:TICKS"},
+        CommandLineCase{"NoStep", "", 2, CommandLineCase::Nothing, false,
+                        "no measurement step given"},
+        CommandLineCase{"UnknownLongOption", "--verbose" + std::string(Step), 2,
+                        CommandLineCase::Nothing, false, "unknown option '--verbose'"},
+        CommandLineCase{"UnknownShortOption", "-x" + std::string(Step), 2, CommandLineCase::Nothing,
+                        false, "unknown option '-x'"},
+        CommandLineCase{"HelpWithAValue", "--help=yes" + std::string(Step), 2,
+                        CommandLineCase::Nothing, false, "'--help' takes no value"},
+        CommandLineCase{"OutWithoutName", Step + std::string(" --out"), 2, CommandLineCase::Nothing,
+                        false, "'--out' needs a file name"},
+        CommandLineCase{"OutEmptyName", "--out=" + std::string(Step), 2, CommandLineCase::Nothing,
+                        false, "'--out' needs a file name"},
+        CommandLineCase{"OutTwice", "--out OUT --out OUT" + std::string(Step), 2,
+                        CommandLineCase::Nothing, false, "'--out' is given twice"},
+        CommandLineCase{"BadStep", "start:u235:10:0:1", 2, CommandLineCase::Nothing, false,
+                        "bad step 'start:u235:10:0:1': the source 'u235' is none of nincs, "
+                        "u238, ismeretlen"},
+        CommandLineCase{"MissingDirectory", "--out /nonexistent/x.txt" + std::string(Step), 1,
+                        CommandLineCase::Nothing, false,
+                        "cannot write '/nonexistent/x.txt': No such file or directory"},
+        CommandLineCase{"Directory", "--out /" + std::string(Step), 1, CommandLineCase::Nothing,
+                        false, "cannot write '/': Is a directory"},
+        CommandLineCase{"FullDevice", "--out /dev/full" + std::string(Step), 1,
+                        CommandLineCase::Nothing, false,
+                        "cannot write '/dev/full': No space left on device"},
+        CommandLineCase{"FullStandardOutput", Step + std::string(" >/dev/full"), 1,
+                        CommandLineCase::Nothing, false,
+                        "cannot write to standard output: No space left on device"}),
+    [](const testing::TestParamInfo<CommandLineCase> &info) { return info.param.Name; });
 
 TEST(Simulator, WritesWhatTheEngineCountsInTheExportFormat)
 {
