@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libqcustomplot-dev libjpeg-dev
-    fonts-liberation qt6-translations-l10n
+    fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
 package_packages=(dpkg-dev file)
 test_packages=(libgtest-dev libbenchmark-dev desktop-file-utils appstream groff-base)

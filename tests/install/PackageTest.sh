@@ -26,7 +26,7 @@ deb=$out/tervalo_${version}_$(dpkg --print-architecture).deb
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqcustomplot \
-    libjpeg62-turbo fonts-liberation qt6-translations-l10n; do
+    libjpeg62-turbo fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
     [[ $depends == *"$package"* ]] || fail "Depends does not name $package"
 done
 [[ $(dpkg-deb -f "$deb" Package Version) == "Package: tervalo"$'\n'"Version: $version" ]] ||
