@@ -3,6 +3,7 @@
 // every source in range.
 
 #include "Acquisition.h"
+#include "Measurement.h"
 #include "PlainC.h"
 
 #include <benchmark/benchmark.h>
@@ -65,17 +66,14 @@ void PlainCEvents(benchmark::State &state, Source source)
 
 void Ticks(benchmark::State &state, Source source)
 {
-    SourceModel model;
-    RandomGenerator random;
-    model.KeVPerChannel = Gain10;
-    BuildSourceModel(model, source);
-    Acquisition acquisition(model, random);
-    acquisition.PreRun();
+    Measurement measurement;
+    measurement.SetGain(10);
+    measurement.Start(source);
+    measurement.Enter();
     std::int64_t events = 0;
     for (auto _ : state) {
-        acquisition.DrawTick();
-        events += acquisition.EventsThisTick;
-        acquisition.EndTick();
+        measurement.Tick();
+        events += measurement.EventsThisTick();
     }
     state.counters["events/tick"] = double(events) / double(state.iterations());
     state.SetItemsProcessed(events);

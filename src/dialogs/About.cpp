@@ -50,12 +50,12 @@ TAboutBox::TAboutBox(QWidget *parent) : FormDialog(FormDialog::Escape::Ignored, 
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(tervalo::DialogFont());
     setFixedSize(378, 208);
-    tervalo::SetBackground(this, QColor(192, 220, 192));
+    tervalo::SetBackground(this, tervalo::Palette::MoneyGreen);
 
     Panel1 = new BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 8, 361, 153);
-    tervalo::SetBackground(Panel1, tervalo::Teal());
+    tervalo::SetBackground(Panel1, tervalo::Palette::Teal);
 
     ProductName = PanelLabel(Panel1, "ProductName", QStringLiteral("Pelmaran  "),
                              tervalo::ArialFont(15, true), Qt::white, 51, 15);

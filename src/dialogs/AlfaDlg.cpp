@@ -52,7 +52,7 @@ TAlfaListDlg::TAlfaListDlg(const QString &tableText, QWidget *parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(tervalo::DialogFont());
     setFixedSize(601, 781);
-    tervalo::SetBackground(this, tervalo::Teal());
+    tervalo::SetBackground(this, tervalo::Palette::Teal);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));

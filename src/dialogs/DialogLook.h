@@ -3,6 +3,8 @@
 // dialog unit and the main window.
 #pragma once
 
+#include "Palette.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -27,11 +29,5 @@ void SetTextColour(QWidget *widget, const QColor &colour);
 
 // Puts a top-level window in the middle of its screen's available area.
 void CentreOnScreen(QWidget *window);
-
-// The teal of the windows' backgrounds.
-inline QColor Teal()
-{
-    return QColor(0, 128, 128);
-}
 
 } // namespace tervalo

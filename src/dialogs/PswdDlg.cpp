@@ -20,13 +20,14 @@ const QString JuryAccessCode = QStringLiteral("Kavem7315");
 
 QString tervalo::TrimControls(const QString &text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
-    return text.mid(first, last - first);
+    const std::string utf8 = text.toStdString();
+    const std::string_view trimmed = TrimControls(std::string_view(utf8));
+    return QString::fromUtf8(trimmed.data(), qsizetype(trimmed.size()));
+}
+
+QString TPasswordDlg::EnteredText() const
+{
+    return Password->text();
 }
 
 TPasswordDlg::TPasswordDlg(QWidget *parent)

@@ -14,8 +14,9 @@ class QPushButton;
 namespace tervalo {
 
 // Removes every character of code 32 or below at both ends, as entry boxes
-// are read. QString::trimmed differs: it also takes non-breaking and other
-// Unicode blanks, and it keeps control characters such as code 1.
+// are read (the engine's TrimControls). QString::trimmed differs: it also
+// takes non-breaking and other Unicode blanks, and it keeps control
+// characters such as code 1.
 QString TrimControls(const QString &text);
 
 } // namespace tervalo
@@ -26,6 +27,9 @@ class TPasswordDlg : public tervalo::FormDialog
 
 public:
     explicit TPasswordDlg(QWidget *parent = nullptr);
+
+    // The code entry's text as typed, whatever the dialog's result.
+    QString EnteredText() const;
 
     // The trimmed text of the last accepted entry; empty until then.
     QString ContestantCode() const { return m_contestantCode; }

@@ -87,7 +87,7 @@ THelpDlg::THelpDlg(const QImage &theoryPage, const QImage &usagePage, QWidget *p
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(tervalo::DialogFont());
     setFixedSize(761, 886);
-    tervalo::SetBackground(this, tervalo::Teal());
+    tervalo::SetBackground(this, tervalo::Palette::Teal);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));

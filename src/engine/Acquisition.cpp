@@ -7,7 +7,7 @@ template <typename Real> void BasicAcquisition<Real>::Clear()
     Histogram.fill(0);
     TotalCounts = 0;
     TickCount = 0;
-    EventIndex = 0;
+    m_eventIndex = 0;
 }
 
 template <typename Real>
@@ -21,14 +21,14 @@ std::int32_t BasicAcquisition<Real>::ExpectedEvents(double passFraction) const
 
 template <typename Real> void BasicAcquisition<Real>::PreRun()
 {
-    EventIndex = 0;
+    m_eventIndex = 0;
     PassFraction = 1.0;
-    EventsThisTick = ExpectedEvents(1.0);
+    m_eventsThisTick = ExpectedEvents(1.0);
     const std::int64_t inRange = DrawBatch(false);
     // A model without any rate draws nothing; keep the fraction at 1 then.
-    if (EventsThisTick > 0)
-        PassFraction = double(inRange) / double(EventsThisTick);
-    EventIndex = 0;
+    if (m_eventsThisTick > 0)
+        PassFraction = double(inRange) / double(m_eventsThisTick);
+    m_eventIndex = 0;
 }
 
 template <typename Real> void BasicAcquisition<Real>::DrawTick()
@@ -36,7 +36,7 @@ template <typename Real> void BasicAcquisition<Real>::DrawTick()
     const std::int32_t expected = ExpectedEvents(PassFraction);
     const Real spread =
         m_random.GaussianDeviate<Real>(Real(expected), Real(std::sqrt(double(expected))));
-    EventsThisTick = std::int32_t(RoundHalfEven(spread));
+    m_eventsThisTick = std::int32_t(RoundHalfEven(spread));
     const std::int64_t recorded = DrawBatch(true);
     TotalCounts += recorded;
 }
@@ -49,9 +49,9 @@ template <typename Real> std::int64_t BasicAcquisition<Real>::DrawBatch(bool rec
     const SourceModel model = m_model;
     RandomGenerator random = m_random;
     EventSampler<Real> sampler(model, random);
-    std::int32_t index = EventIndex;
+    std::int32_t index = m_eventIndex;
     std::int64_t inRange = 0;
-    for (; index < EventsThisTick; ++index) {
+    for (; index < m_eventsThisTick; ++index) {
         const int channel = ChannelOf(EnergyToChannel<Real>(model, sampler.SampleEventEnergy()));
         if (channel >= 0) {
             if (record)
@@ -59,7 +59,7 @@ template <typename Real> std::int64_t BasicAcquisition<Real>::DrawBatch(bool rec
             ++inRange;
         }
     }
-    EventIndex = index;
+    m_eventIndex = index;
     m_random = random;
     return inRange;
 }

@@ -64,8 +64,10 @@ public:
     std::int64_t TickCount = 0;   // ticks since the last Clear; 10 ticks = 1 s
     double DeadTime = DefaultDeadTime;
     double PassFraction = 1.0; // share of sampled events that land in 0..4096
-    std::int32_t EventsThisTick = 0;
-    std::int32_t EventIndex = 0;
+
+    // The events drawn for the current tick, and how many of them are done.
+    std::int32_t EventsThisTick() const { return m_eventsThisTick; }
+    std::int32_t EventIndex() const { return m_eventIndex; }
 
     // What "Törlés / Start" resets.
     void Clear();
@@ -85,7 +87,7 @@ public:
     // real time has passed.
     void EndTick()
     {
-        EventIndex = 0;
+        m_eventIndex = 0;
         ++TickCount;
     }
 
@@ -115,6 +117,8 @@ private:
     const SourceModel &m_model;
     RandomGenerator &m_random;
     EventSampler<Real> m_sampler;
+    std::int32_t m_eventsThisTick = 0;
+    std::int32_t m_eventIndex = 0;
 };
 
 using Acquisition = BasicAcquisition<double>;

@@ -83,6 +83,16 @@ std::optional<std::int32_t> ReadInteger(std::string_view text)
     return ReadDecimal(text);
 }
 
+std::string_view TrimControls(std::string_view text)
+{
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::string FormatFixed(double value, int width, int decimals)
 {
     // Large enough for any double in fixed notation.

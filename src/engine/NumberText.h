@@ -16,6 +16,10 @@ namespace tervalo {
 // 32-bit pattern). Nothing may follow; an empty text is no number.
 std::optional<std::int32_t> ReadInteger(std::string_view text);
 
+// An entry's text without the blanks and control characters (every character
+// up to the blank) before and after it, as the code and gain boxes take it.
+std::string_view TrimControls(std::string_view text);
+
 // printf's "%<width>.<decimals>f" in the C locale: right-aligned, padded with
 // blanks, never cut.
 std::string FormatFixed(double value, int width, int decimals);

@@ -1,23 +1,13 @@
 #include "SpectrumFile.h"
 
+#include "FileSystem.h"
 #include "NumberText.h"
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace tervalo {
 
 namespace {
-
-bool DirectoryExists(const std::string &path)
-{
-    const std::string::size_type slash = path.find_last_of('/');
-    const std::string directory = slash == std::string::npos ? "."
-                                  : slash == 0               ? "/"
-                                                             : path.substr(0, slash);
-    struct stat status;
-    return stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
 
 // A failure that left errno unset still needs a number to report.
 int LastError()
@@ -33,7 +23,7 @@ std::string FileErrorMessage(int errorNumber, const std::string &path)
     case ENOENT:
         // Creating a file fails so when a directory on the way is missing,
         // or when the name is a link to nothing in a directory that exists.
-        return DirectoryExists(path) ? "File not found" : "Invalid filename";
+        return DirectoryOfPathExists(path) ? "File not found" : "Invalid filename";
     case ENOTDIR:
     case ENAMETOOLONG:
         return "Invalid filename";

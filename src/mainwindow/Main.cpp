@@ -1,7 +1,7 @@
-// TForm1: construction and layout, start-up, the measurement controls and the
-// acquisition loop. The chart, cursor and region of interest handlers live in
-// MainDisplay.cpp, the menus and dialogs in MainDialogs.cpp, the exports in
-// MainExport.cpp.
+// TForm1: start-up, the measurement controls, the acquisition loop and the
+// entry boxes' focus rules. The construction lives in MainLayout.cpp, the
+// chart, cursor and region of interest handlers in MainDisplay.cpp, the menus
+// and dialogs in MainDialogs.cpp, the exports in MainExport.cpp.
 
 #include "Main.h"
 
@@ -9,136 +9,41 @@
 #include "HelicalPotmeter.h"
 #include "MessageBox.h"
 #include "NumberText.h"
-#include "PswdDlg.h"
 #include "UpDown.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTimer>
 
 #include <thread>
 
 using namespace tervalo;
 
-namespace {
-
-const QColor MoneyGreen(192, 220, 192);
-const QColor EntryColour(255, 255, 204);  // 0xCCFFFF: the user may edit the box now
-const QColor LockedColour(255, 255, 255); // 0xFFFFFF: the box is locked now
-const QColor Fuchsia(255, 0, 255);
-const QColor Purple(128, 0, 128);
-const QColor SpectrumRed(255, 0, 0);
-const QColor DarkPurple(64, 0, 64); // 0x400040
-
-// The client area the window's controls are laid out in.
-constexpr int ClientWidth = 1237;
-constexpr int ClientHeight = 601;
-
-// Text, entry text and button captions alike.
-void SetAllTextColours(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
-
-void SetEntryColour(QWidget *box, const QColor &colour)
+void TForm1::SetEntryColour(QWidget *box, const QColor &colour)
 {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, colour);
     box->setPalette(palette);
 }
 
-template <typename Widget>
-Widget *Make(QWidget *parent, const char *name, int left, int top, int width = -1, int height = -1)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    if (width < 0) {
-        widget->move(left, top);
-        widget->adjustSize();
-    } else {
-        widget->setGeometry(left, top, width, height);
-    }
-    return widget;
-}
-
-QLabel *MakeLabel(QWidget *parent, const char *name, int left, int top, const QString &caption)
-{
-    auto *label = Make<QLabel>(parent, name, left, top);
-    label->setText(caption);
-    label->adjustSize();
-    return label;
-}
-
-QLineEdit *MakeEdit(QWidget *parent, const char *name, int left, int top, int width, int height,
-                    bool readOnly, const QFont &font = ArialFont(13, true))
-{
-    auto *edit = Make<QLineEdit>(parent, name, left, top, width, height);
-    edit->setText(QStringLiteral("0"));
-    edit->setReadOnly(readOnly);
-    edit->setFont(font);
-    SetAllTextColours(edit, Qt::black);
-    return edit;
-}
-
-QGroupBox *MakeGroup(QWidget *parent, const char *name, int left, int top, int width, int height,
-                     const QString &caption)
-{
-    auto *group = Make<QGroupBox>(parent, name, left, top, width, height);
-    group->setTitle(caption);
-    return group;
-}
-
-// A group box drawn as an etched frame line that shows on its panel's colour,
-// the title sitting on the line. The inside keeps the box's own flat colour
-// (the platform style would shade it, and the knob's square would show), and
-// the controls keep their places inside the box.
-void EtchedFrame(QGroupBox *group, const QColor &fill, const QColor &line, int titleHeight)
-{
-    group->setStyleSheet(
-        QStringLiteral("QGroupBox { background-color: %1; background-clip: margin;"
-                       " border: 2px groove %2; border-radius: 3px; margin-top: %3px; }"
-                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top "
-                       "left; left: 6px; padding: 0px 2px; }")
-            .arg(fill.name(), line.name())
-            .arg(titleHeight / 2));
-}
-
-QFrame *MakePanel(QWidget *parent, const char *name, int left, int top, int width, int height)
-{
-    auto *panel = Make<QFrame>(parent, name, left, top, width, height);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SetBackground(panel, Teal());
-    // Captions white; the marks of check boxes and radio buttons keep the
-    // dark text colour so they show on their white squares and circles.
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    panel->setPalette(palette);
-    panel->setFont(ArialFont(13, true));
-    return panel;
-}
-
-} // namespace
-
 std::optional<std::int32_t> TForm1::ReadEntry(const QString &text)
 {
     return ReadInteger(text.toStdString());
+}
+
+QString TForm1::TrimmedEntry(const QString &text)
+{
+    const std::string utf8 = text.toStdString();
+    const std::string_view trimmed = TrimControls(std::string_view(utf8));
+    return QString::fromUtf8(trimmed.data(), qsizetype(trimmed.size()));
 }
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
@@ -160,283 +65,17 @@ void TForm1::SetDialogs(const Dialogs &dialogs)
     m_dialogs = dialogs;
 }
 
-void TForm1::CreateControls()
-{
-    setWindowTitle(QStringLiteral("Tervalo"));
-    move(333, 0);
-    setFont(DialogFont());
-
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("Client"));
-    client->setFixedSize(ClientWidth, ClientHeight);
-    SetBackground(client, MoneyGreen);
-    setCentralWidget(client);
-
-    PageControl1 = Make<QTabWidget>(client, "PageControl1", 10, 24, 1215, 569);
-    PageControl1->setTabPosition(QTabWidget::South);
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    SetBackground(TabSheet2, MoneyGreen);
-    PageControl1->addTab(TabSheet2, QStringLiteral("Tervalo"));
-
-    // The amplifier panel.
-    Panel4 = MakePanel(TabSheet2, "Panel4", 8, 6, 273, 535);
-    Label17 = MakeLabel(Panel4, "Label17", 91, 18, QStringLiteral("ERŐSÍTŐ"));
-    Label17->setFont(ArialNarrowFont(19, true));
-    Label17->adjustSize();
-
-    GroupBox9 = MakeGroup(Panel4, "GroupBox9", 16, 169, 241, 288, QStringLiteral("Diszkriminátor"));
-    SetBackground(GroupBox9, MoneyGreen);
-    SetAllTextColours(GroupBox9, Qt::black);
-    GroupBox9->setFont(ArialFont(16, true));
-    Label20 = MakeLabel(GroupBox9, "Label20", 16, 256, QStringLiteral("Vágási szint"));
-    HelicalPotmeter1 = new THelicalPotmeter(GroupBox9);
-    HelicalPotmeter1->setObjectName(QStringLiteral("HelicalPotmeter1"));
-    HelicalPotmeter1->setGeometry(14, 38, 220, 220);
-    HelicalPotmeter1->SetBackground(MoneyGreen);
-    HelicalPotmeter1->SetLocked(true);
-    Edit13 = MakeEdit(GroupBox9, "Edit13", 122, 252, 98, 27, false, ArialFont(16, true));
-    Edit13->setEnabled(false);
-    SetEntryColour(Edit13, palette().color(QPalette::Base));
-
-    GroupBox7 = MakeGroup(Panel4, "GroupBox7", 17, 55, 242, 105, QString());
-    SetBackground(GroupBox7, MoneyGreen);
-    SetAllTextColours(GroupBox7, Qt::black);
-    GroupBox7->setFont(ArialFont(13, true));
-    Label19 = MakeLabel(GroupBox7, "Label19", 25, 46, QStringLiteral("Erősítés: "));
-    Label19->setFont(ArialFont(16, true));
-    Label19->adjustSize();
-    ComboBox1 = Make<QComboBox>(GroupBox7, "ComboBox1", 152, 38, 73, 32);
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->setFont(ArialFont(21, true));
-    ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
-                         QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50")});
-    ComboBox1->setCurrentIndex(0);
-    // Edit15 covers the combo's text field so that only its drop-down button
-    // shows beside it.
-    Edit15 = MakeEdit(GroupBox7, "Edit15", 152, 39, 52, 30, true, ArialFont(19, true));
-    Edit15->setText(QStringLiteral("1"));
-    SetEntryColour(Edit15, EntryColour);
-    Edit15->raise();
-
-    // The display panel.
-    Panel1 = MakePanel(TabSheet2, "Panel1", 432, 2, 759, 535);
-    Label13 = MakeLabel(Panel1, "Label13", 15, 18, QStringLiteral("ÁBRÁZOLÁS"));
-    Label13->setFont(ArialNarrowFont(19, true));
-    Label13->adjustSize();
-    Chart1 = new SpectrumChart(Panel1);
-    Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setGeometry(121, 17, 617, 450);
-    Chart1->setAutoFillBackground(true);
-    Chart1->setPalette(QApplication::palette());
-    Chart1->setContextMenuPolicy(Qt::PreventContextMenu);
-    Chart1->SetSeriesColour(0, SpectrumRed);
-    Chart1->SetSeriesColour(1, DarkPurple);
-    Chart1->SetSeriesPenWidth(1, 2);
-    Chart1->SetStyle(1, SpectrumChart::SeriesStyle::Line);
-    Chart1->SetAxisTitle(SpectrumChart::Axis::Left, QStringLiteral("Beütésszám"));
-    Chart1->SetAxisTitle(SpectrumChart::Axis::Bottom, QStringLiteral("Csatornaszám"));
-    Shape1 = Make<QFrame>(Chart1, "Shape1", 136, 37, 2, 350);
-    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Shape1->setLineWidth(1);
-    SetBackground(Shape1, Fuchsia);
-    SetAllTextColours(Shape1, Purple);
-    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Shape1->raise();
-
-    GroupBox1 = MakeGroup(Panel1, "GroupBox1", 8, 47, 105, 97, QStringLiteral("Tengely"));
-    CheckBox5 = Make<QCheckBox>(GroupBox1, "CheckBox5", 11, 21);
-    CheckBox5->setText(QStringLiteral("Log"));
-    CheckBox5->setFont(ArialNarrowFont(13, true));
-    CheckBox5->adjustSize();
-    CheckBox0 = Make<QCheckBox>(GroupBox1, "CheckBox0", 12, 42);
-    CheckBox0->setText(QStringLiteral("Auto"));
-    CheckBox0->setChecked(true);
-    CheckBox0->adjustSize();
-    Edit0 = MakeEdit(GroupBox1, "Edit0", 10, 63, 87, 24, false);
-
-    GroupBox2 = MakeGroup(Panel1, "GroupBox2", 123, 468, 171, 52, QStringLiteral("Minimum"));
-    CheckBox1 = Make<QCheckBox>(GroupBox2, "CheckBox1", 18, 20);
-    CheckBox1->setText(QStringLiteral("Auto"));
-    CheckBox1->setChecked(true);
-    CheckBox1->adjustSize();
-    Edit1 = MakeEdit(GroupBox2, "Edit1", 74, 16, 71, 24, true);
-    UpDown1 = Make<UpDown>(GroupBox2, "UpDown1", 145, 16, 17, 24);
-    UpDown1->SetMinimum(0);
-    UpDown1->SetMaximum(3996);
-    UpDown1->SetIncrement(50);
-    UpDown1->SetPosition(0);
-    UpDown1->SetAssociate(Edit1);
-
-    GroupBox3 = MakeGroup(Panel1, "GroupBox3", 582, 468, 161, 52, QStringLiteral("Maximum"));
-    CheckBox2 = Make<QCheckBox>(GroupBox3, "CheckBox2", 104, 21);
-    CheckBox2->setText(QStringLiteral("Auto"));
-    CheckBox2->setLayoutDirection(Qt::RightToLeft); // the text on the left
-    CheckBox2->setChecked(true);
-    CheckBox2->adjustSize();
-    Edit2 = MakeEdit(GroupBox3, "Edit2", 10, 18, 71, 24, true);
-    Edit2->setText(QStringLiteral("4096"));
-    UpDown2 = Make<UpDown>(GroupBox3, "UpDown2", 81, 18, 17, 24);
-    UpDown2->SetMinimum(100);
-    UpDown2->SetMaximum(4096);
-    UpDown2->SetIncrement(50);
-    UpDown2->SetPosition(4096);
-    UpDown2->SetAssociate(Edit2);
-
-    GroupBox4 = MakeGroup(Panel1, "GroupBox4", 323, 468, 230, 53, QStringLiteral("Kurzor"));
-    Label1 = MakeLabel(GroupBox4, "Label1", 15, 20, QStringLiteral("X ="));
-    Label2 = MakeLabel(GroupBox4, "Label2", 124, 20, QStringLiteral("Y ="));
-    Edit3 = MakeEdit(GroupBox4, "Edit3", 44, 16, 71, 24, true);
-    Edit4 = MakeEdit(GroupBox4, "Edit4", 148, 16, 71, 24, true);
-
-    GroupBox5 = MakeGroup(Panel1, "GroupBox5", 9, 147, 105, 246, QStringLiteral("ROI"));
-    Label3 = MakeLabel(GroupBox5, "Label3", 61, 16, QStringLiteral("-tól: "));
-    Label4 = MakeLabel(GroupBox5, "Label4", 63, 49, QStringLiteral("-ig:"));
-    Label5 = MakeLabel(GroupBox5, "Label5", 6, 71, QStringLiteral("Bruttó: "));
-    Label7 = MakeLabel(GroupBox5, "Label7", 9, 114, QStringLiteral("Nettó: "));
-    Label6 = MakeLabel(GroupBox5, "Label6", 9, 159, QStringLiteral("Átlag (csatorna)"));
-    Label6->setFont(ArialNarrowFont(13, true));
-    Label6->adjustSize();
-    Edit7 = MakeEdit(GroupBox5, "Edit7", 7, 14, 49, 24, false);
-    Edit8 = MakeEdit(GroupBox5, "Edit8", 8, 44, 49, 24, false);
-    Edit6 = MakeEdit(GroupBox5, "Edit6", 6, 87, 94, 24, true);
-    Edit9 = MakeEdit(GroupBox5, "Edit9", 6, 130, 94, 24, true);
-    Edit5 = MakeEdit(GroupBox5, "Edit5", 6, 179, 94, 24, true);
-    Button4 = Make<QPushButton>(GroupBox5, "Button4", 8, 211, 89, 25);
-    Button4->setText(QStringLiteral("ROI törlése"));
-    Button4->setFont(ArialNarrowFont(13, true));
-    // Push buttons keep the platform's button text colour, so their captions
-    // stay readable on the button face.
-    SetAllTextColours(Button4, Qt::black);
-
-    // The measurement parameters panel.
-    Panel2 = MakePanel(TabSheet2, "Panel2", 288, 8, 137, 531);
-    Label14 = MakeLabel(Panel2, "Label14", 43, 13, QStringLiteral("MÉRÉSI"));
-    Label15 = MakeLabel(Panel2, "Label15", 10, 36, QStringLiteral("PARAMÉTEREK"));
-    for (QLabel *label : {Label14, Label15}) {
-        label->setFont(ArialNarrowFont(19, true));
-        label->adjustSize();
-    }
-    GroupBox6 = MakeGroup(Panel2, "GroupBox6", 13, 60, 105, 93, QStringLiteral("Időzítés"));
-    Label9 = MakeLabel(GroupBox6, "Label9", 9, 32, QStringLiteral("Mérési idő (s): "));
-    Edit10 = MakeEdit(GroupBox6, "Edit10", 9, 49, 86, 24, false);
-
-    GroupBox8 = MakeGroup(Panel2, "GroupBox8", 14, 167, 106, 216, QStringLiteral("Start / Stop"));
-    Label10 = MakeLabel(GroupBox8, "Label10", 13, 24, QStringLiteral("Valós idő (s) "));
-    Label18 = MakeLabel(GroupBox8, "Label18", 20, 77, QStringLiteral("Élő idő (s)"));
-    Edit11 = MakeEdit(GroupBox8, "Edit11", 12, 41, 86, 24, true);
-    Edit12 = MakeEdit(GroupBox8, "Edit12", 10, 99, 86, 24, true);
-    BitBtn1 = Make<QPushButton>(GroupBox8, "BitBtn1", 16, 138, 75, 25);
-    BitBtn1->setText(QStringLiteral("Törlés / Start"));
-    Button1 = Make<QPushButton>(GroupBox8, "Button1", 16, 178, 75, 25);
-    Button1->setText(QStringLiteral("Stop"));
-    for (QPushButton *button : {BitBtn1, Button1}) {
-        button->setFont(ArialNarrowFont(13, true));
-        SetAllTextColours(button, Qt::black);
-    }
-
-    RadioGroup1 =
-        MakeGroup(Panel2, "RadioGroup1", 15, 389, 105, 100, QStringLiteral("Sugárforrás"));
-    RadioButton3 = Make<QRadioButton>(Panel2, "RadioButton3", 21, 416);
-    RadioButton1 = Make<QRadioButton>(Panel2, "RadioButton1", 22, 440);
-    RadioButton2 = Make<QRadioButton>(Panel2, "RadioButton2", 23, 464);
-    RadioButton3->setText(QStringLiteral("Nincs"));
-    RadioButton1->setText(QStringLiteral("U238 / U234"));
-    RadioButton2->setText(QStringLiteral("Ismeretlen"));
-    for (QRadioButton *radio : {RadioButton3, RadioButton1, RadioButton2}) {
-        radio->adjustSize();
-        radio->raise();
-    }
-    RadioButton3->setChecked(true);
-    for (QGroupBox *group :
-         {GroupBox1, GroupBox5, GroupBox2, GroupBox4, GroupBox3, GroupBox6, GroupBox8, RadioGroup1})
-        EtchedFrame(group, Teal(), QColor(150, 200, 200), 14);
-    EtchedFrame(GroupBox7, MoneyGreen, QColor(160, 190, 160), 0);
-    EtchedFrame(GroupBox9, MoneyGreen, QColor(160, 190, 160), 18);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(500);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(100);
-
-    m_axisBindings = {AxisBinding{Edit0, nullptr, CheckBox0, &TForm1::SetYAxisMax},
-                      AxisBinding{Edit1, UpDown1, CheckBox1, &TForm1::SetXAxisMin},
-                      AxisBinding{Edit2, UpDown2, CheckBox2, &TForm1::SetXAxisMax}};
-
-    adjustSize();
-}
-
-void TForm1::CreateMenus()
-{
-    const auto named = [](QAction *action, const char *name) {
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-    AlfaEnergik1 = named(bar->addAction(QStringLiteral("Alfa-energiák")), "AlfaEnergik1");
-    Kilps2 = named(bar->addAction(QStringLiteral("Vége")), "Kilps2");
-    HelpMenuItem = bar->addMenu(QStringLiteral("Súgó"));
-    HelpMenuItem->setObjectName(QStringLiteral("HelpMenuItem"));
-    Feladatok = named(HelpMenuItem->addAction(QStringLiteral("Feladatok")), "Feladatok");
-    Programhasznlata1 =
-        named(HelpMenuItem->addAction(QStringLiteral("Program használata")), "Programhasznlata1");
-    Nvjegy1 = named(HelpMenuItem->addAction(QStringLiteral("Névjegy")), "Nvjegy1");
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Mentskpknt1 = named(PopupMenu1->addAction(QStringLiteral("Mentés képként")), "Mentskpknt1");
-    Mentsfjlknt1 = named(PopupMenu1->addAction(QStringLiteral("Mentés fájlként")), "Mentsfjlknt1");
-}
-
-void TForm1::ConnectHandlers()
-{
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
-    connect(HelicalPotmeter1, &THelicalPotmeter::OnChanged, this, &TForm1::HelicalPotmeter1Changed);
-    connect(HelicalPotmeter1, &THelicalPotmeter::OnLocked, this, &TForm1::HelicalPotmeter1Locked);
-    connect(Kilps2, &QAction::triggered, this, &TForm1::Kilps2Click);
-    connect(AlfaEnergik1, &QAction::triggered, this, &TForm1::AlfaEnergik1Click);
-    connect(Feladatok, &QAction::triggered, this, &TForm1::FeladatokClick);
-    connect(Programhasznlata1, &QAction::triggered, this, &TForm1::Programhasznlata1Click);
-    connect(Nvjegy1, &QAction::triggered, this, &TForm1::Nvjegy1Click);
-    connect(Mentskpknt1, &QAction::triggered, this, &TForm1::Mentskpknt1Click);
-    connect(Mentsfjlknt1, &QAction::triggered, this, &TForm1::Mentsfjlknt1Click);
-
-    connect(Chart1, &SpectrumChart::AfterDraw, this, &TForm1::Chart1AfterDraw);
-    connect(Chart1, &SpectrumChart::MousePressed, this, &TForm1::Chart1MouseDown);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-    connect(CheckBox5, &QCheckBox::clicked, this, &TForm1::CheckBox5Click);
-    for (QCheckBox *box : {CheckBox0, CheckBox1, CheckBox2})
-        connect(box, &QCheckBox::clicked, this, [this, box] { CheckBoxClick(box); });
-    for (UpDown *step : {UpDown1, UpDown2})
-        connect(step, &UpDown::StepRequested, this,
-                [this, step](bool up) { UpDown1ChangingEx(step, up); });
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-
-    // The window sees every key before the focused control, and the entry
-    // boxes' events too. Only this one filter: a second one on the boxes
-    // would run every exit handler twice.
-    qApp->installEventFilter(this);
-}
-
 void TForm1::FormCreate()
 {
     m_firstActivation = true;
     m_programDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     for (QWidget *box : std::initializer_list<QWidget *>{ComboBox1, Edit0, Edit10, Edit7, Edit8})
-        SetEntryColour(box, EntryColour);
-    m_tickLength = std::chrono::milliseconds(100);
+        SetEntryColour(box, Palette::EntryColour);
     m_roiLow = 0;
     m_roiHigh = 0;
     m_roiExtend = false;
-    m_acquisition.DeadTime = DefaultDeadTime;
-    m_acquisition.PassFraction = 1.0;
+    // The tick length, the dead time, the pass fraction and the model for
+    // the selected source ("Nincs") are the measurement's from its start.
 
     ResetSpectrumSeries();
     Chart1->ClearSeries(1);
@@ -447,11 +86,15 @@ void TForm1::FormCreate()
         Chart1->SetMinimum(axis, 0);
     }
     Chart1->SetTitle(QStringLiteral("Alfa energia spektrum"));
-    Chart1->SetMaximum(SpectrumChart::Axis::Left, 10);
-    Chart1->SetMaximum(SpectrumChart::Axis::Bottom, 4096);
+    Chart1->SetMaximum(SpectrumChart::Axis::Left, LeastCountMaximum);
+    Chart1->SetMaximum(SpectrumChart::Axis::Bottom, LastChannel);
 
-    UpDown2->SetMaximum(4096);
-    UpDown1->SetMaximum(3996);
+    UpDown1->SetMinimum(0);
+    UpDown1->SetMaximum(LastChannel - SmallestChannelSpan);
+    UpDown1->SetPosition(0);
+    UpDown2->SetMinimum(SmallestChannelSpan);
+    UpDown2->SetMaximum(LastChannel);
+    UpDown2->SetPosition(LastChannel);
 
     Edit0->setProperty("tag", 0);
     CheckBox0->setProperty("tag", 0);
@@ -460,8 +103,7 @@ void TForm1::FormCreate()
     for (QObject *control : std::initializer_list<QObject *>{Edit2, UpDown2, CheckBox2})
         control->setProperty("tag", 2);
 
-    m_cursorChannel = 2000;
-    BuildSourceModel(m_model, SelectedSource());
+    m_cursorChannel = StartCursorChannel;
 }
 
 Source TForm1::SelectedSource() const
@@ -485,7 +127,7 @@ void TForm1::FormActivate()
         m_quitting = true;
         QCoreApplication::exit(0);
     }
-    m_contestantCode = TrimControls(entered);
+    m_contestantCode = TrimmedEntry(entered);
     setWindowTitle(QStringLiteral("Pelmaran 2026     Versenyző kódja: ") + m_contestantCode);
     activateWindow();
     setFocus();
@@ -497,7 +139,7 @@ void TForm1::FormActivate()
     m_plotRect = Chart1->LastPlotRect();
     Shape1->setGeometry(Shape1->x(), m_plotRect.Top, Shape1->width(),
                         m_plotRect.Bottom - m_plotRect.Top);
-    PlaceCursor(2000);
+    PlaceCursor(StartCursorChannel);
 }
 
 bool TForm1::FormCloseQuery()
@@ -532,7 +174,6 @@ void TForm1::ResetSpectrumSeries()
     Chart1->ClearSeries(0);
     for (int channel = 0; channel < ChannelCount; ++channel)
         Chart1->AddPoint(0, channel, 0);
-    m_acquisition.Histogram.fill(0);
     Chart1->Redraw();
 }
 
@@ -542,39 +183,31 @@ void TForm1::SetControlsLocked(bool locked)
     for (QRadioButton *radio : {RadioButton1, RadioButton2, RadioButton3})
         radio->setEnabled(!locked);
     Edit10->setEnabled(!locked);
-    SetEntryColour(Edit10, locked ? LockedColour : EntryColour);
-    if (locked)
-        SetEntryColour(Edit13, LockedColour);
-    else if (!HelicalPotmeter1->Locked())
-        SetEntryColour(Edit13, EntryColour);
-    SetEntryColour(Edit15, locked ? LockedColour : EntryColour);
-    SetEntryColour(ComboBox1, locked ? LockedColour : EntryColour);
+    const QColor &colour = locked ? Palette::LockedColour : Palette::EntryColour;
+    SetEntryColour(Edit10, colour);
+    // A locked knob keeps its box white.
+    if (locked || !HelicalPotmeter1->Locked())
+        SetEntryColour(Edit13, colour);
+    SetEntryColour(Edit15, colour);
+    SetEntryColour(ComboBox1, colour);
 }
 
 void TForm1::BitBtn1Click()
 {
     ResetSpectrumSeries();
-    BuildSourceModel(m_model, SelectedSource());
-    m_acquisition.TotalCounts = 0;
-    m_running = true;
-    Timer1->start();
-    BitBtn1->setEnabled(false);
-    Button1->setText(QStringLiteral("Stop"));
-    m_acquisition.EventIndex = 0;
+    m_measurement.Start(SelectedSource());
     // A box left with a text that is not a number keeps the last accepted time.
     if (const std::optional<std::int32_t> preset = ReadEntry(Edit10->text());
         preset && *preset >= 0)
         m_presetTime = *preset;
-    m_acquisition.TickCount = 0;
     Edit11->setText(QStringLiteral("0"));
-    SetControlsLocked(true);
-    AcquisitionLoop();
+    StartRunning();
 }
 
 void TForm1::Button1Click()
 {
     if (m_running) {
-        Edit11->setText(QString::fromStdString(FormatInteger(m_acquisition.RealTimeSeconds(), 10)));
+        Edit11->setText(QString::fromStdString(FormatInteger(m_measurement.RealTimeSeconds(), 10)));
         m_running = false;
         SetControlsLocked(false);
         Timer1->stop();
@@ -582,12 +215,17 @@ void TForm1::Button1Click()
         BitBtn1->setEnabled(true);
         return;
     }
-    BuildSourceModel(m_model, SelectedSource());
-    BitBtn1->setEnabled(false);
+    m_measurement.Continue(SelectedSource());
+    StartRunning();
+}
+
+void TForm1::StartRunning()
+{
     m_running = true;
+    BitBtn1->setEnabled(false);
+    Button1->setText(QStringLiteral("Stop"));
     SetControlsLocked(true);
     Timer1->start();
-    Button1->setText(QStringLiteral("Stop"));
     AcquisitionLoop();
 }
 
@@ -605,23 +243,18 @@ void TForm1::Edit10Exit()
 void TForm1::ComboBox1Change()
 {
     const QString text = ComboBox1->currentText();
-    const std::optional<std::int32_t> gain = ReadEntry(TrimControls(text));
+    const std::optional<std::int32_t> gain = ReadEntry(TrimmedEntry(text));
     Edit15->setText(text);
     // Only the listed gains are offered; a typed text that is no number
     // leaves the amplifier as it is.
-    if (!gain)
-        return;
-    if (*gain == 0) {
+    if (gain && !m_measurement.SetGain(*gain))
         ShowApplicationError(this, QStringLiteral("Division by zero"));
-        return;
-    }
-    m_model.KeVPerChannel = 35.0 / double(*gain);
 }
 
 void TForm1::HelicalPotmeter1Changed()
 {
     ShowText(Edit13, QString::number(HelicalPotmeter1->Position()));
-    m_model.DiscriminatorKeV = HelicalPotmeter1->Position() * 0.5;
+    m_measurement.SetDiscriminatorPosition(HelicalPotmeter1->Position());
 }
 
 void TForm1::Edit13Exit()
@@ -632,7 +265,7 @@ void TForm1::Edit13Exit()
         return;
     }
     HelicalPotmeter1->SetPosition(*value);
-    m_model.DiscriminatorKeV = HelicalPotmeter1->Position() * 0.5;
+    m_measurement.SetDiscriminatorPosition(HelicalPotmeter1->Position());
     Edit13->setText(QString::number(HelicalPotmeter1->Position()));
 }
 
@@ -647,7 +280,7 @@ void TForm1::HelicalPotmeter1Locked()
         Edit13->setText(QString::number(HelicalPotmeter1->Position()));
     }
     Edit13->setEnabled(enabled);
-    SetEntryColour(Edit13, enabled ? EntryColour : LockedColour);
+    SetEntryColour(Edit13, enabled ? Palette::EntryColour : Palette::LockedColour);
 }
 
 void TForm1::RejectEntry(QLineEdit *edit, const QString &text, const QString &caption)
@@ -673,11 +306,11 @@ void TForm1::ShowText(QLineEdit *box, const QString &text)
         box->selectAll();
 }
 
-void TForm1::EnterAcquisition()
+void TForm1::AwaitTickEnd()
 {
+    // Sleep rather than poll: the machine stays idle between ticks.
+    std::this_thread::sleep_until(m_tickStart + TickLength);
     m_tickStart = std::chrono::steady_clock::now();
-    m_acquisition.PreRun();
-    m_acquisition.EventIndex = 0;
 }
 
 void TForm1::AcquisitionLoop()
@@ -689,17 +322,18 @@ void TForm1::AcquisitionLoop()
         return;
     }
     m_loopActive = true;
-    EnterAcquisition();
+    m_tickStart = std::chrono::steady_clock::now();
+    m_measurement.Enter();
     while (m_running) {
-        m_acquisition.DrawTick();
-        // Sleep rather than poll: the machine stays idle between ticks.
-        std::this_thread::sleep_until(m_tickStart + m_tickLength);
-        m_tickStart = std::chrono::steady_clock::now();
-        m_acquisition.EndTick();
+        m_measurement.DrawTick();
+        AwaitTickEnd();
+        m_measurement.EndTick();
         RefreshDisplay();
         QCoreApplication::processEvents();
-        for (; m_pendingEntries > 0; --m_pendingEntries)
-            EnterAcquisition();
+        for (; m_pendingEntries > 0; --m_pendingEntries) {
+            m_tickStart = std::chrono::steady_clock::now();
+            m_measurement.Enter();
+        }
     }
     m_pendingEntries = 0;
     m_loopActive = false;
@@ -707,22 +341,27 @@ void TForm1::AcquisitionLoop()
 
 void TForm1::RefreshDisplay()
 {
-    const Spectrum &histogram = m_acquisition.Histogram;
+    const Spectrum &histogram = m_measurement.Histogram();
     for (int channel = 0; channel < ChannelCount; ++channel)
         Chart1->SetY(0, channel, double(histogram[channel]));
     Chart1->Redraw();
 
-    if (m_acquisition.AtWholeSecond()) {
-        ShowText(Edit11,
-                 QString::fromStdString(FormatInteger(m_acquisition.RealTimeSeconds(), 10)));
-        ShowText(Edit12, QString::fromStdString(FormatFixed(m_acquisition.LiveTime(), 10, 3)));
-        if (Chart1->MaxY(0) > 10 && CheckBox0->isChecked())
-            Chart1->SetAutomaticMaximum(SpectrumChart::Axis::Left, true);
-    }
-    if (m_acquisition.PresetReached(m_presetTime)) {
+    if (m_measurement.AtWholeSecond())
+        RefreshTimes();
+    if (m_measurement.PresetReached(m_presetTime)) {
         Button1Click();
         QCoreApplication::processEvents();
     }
+}
+
+void TForm1::RefreshTimes()
+{
+    ShowText(Edit11, QString::fromStdString(FormatInteger(m_measurement.RealTimeSeconds(), 10)));
+    ShowText(Edit12, QString::fromStdString(FormatFixed(m_measurement.LiveTime(), 10, 3)));
+    // Once a second the count axis follows the counts again, if Auto is
+    // ticked and they have outgrown the least maximum.
+    if (Chart1->MaxY(0) > LeastCountMaximum && CheckBox0->isChecked())
+        Chart1->SetAutomaticMaximum(SpectrumChart::Axis::Left, true);
 }
 
 bool TForm1::event(QEvent *event)
@@ -764,6 +403,8 @@ bool TForm1::HandleEntryExit(QLineEdit *edit)
         Edit7Exit();
     else if (edit == Edit8)
         Edit8Exit();
+    else if (edit == Edit0)
+        Edit0Exit();
     else
         EditExit(edit);
     m_handlingExit = false;
@@ -783,33 +424,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         else if (!key->isAutoRepeat())
             FormKeyUp();
     }
-
-    if (IsEntryBox(watched)) {
-        auto *edit = static_cast<QLineEdit *>(watched);
-        if (type == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                HandleEntryExit(edit);
-                return true;
-            }
-        } else if (type == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-                return QMainWindow::eventFilter(watched, event);
-            // The box finishes losing the focus first (which clears its
-            // selection), so that a refused text can be selected again.
-            static_cast<QObject *>(edit)->event(event);
-            if (!HandleEntryExit(edit) && reason == Qt::MouseFocusReason)
-                m_dropPress = true;
-            return true;
-        } else if (type == QEvent::MouseButtonRelease && edit != Edit1 && edit != Edit2) {
-            // After the box's own handling of the release, which may move
-            // the cursor.
-            static_cast<QObject *>(edit)->event(event);
-            edit->selectAll();
-            return true;
-        }
-    }
+    if (IsEntryBox(watched) && FilterEntryEvent(static_cast<QLineEdit *>(watched), event))
+        return true;
     // The click that took the focus from a refused entry is dropped, so a
     // button it pressed is not left drawn down.
     if (type == QEvent::MouseButtonPress && m_dropPress) {
@@ -818,6 +434,40 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::FilterEntryEvent(QLineEdit *edit, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        HandleEntryExit(edit);
+        return true;
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        // The box finishes losing the focus first (which clears its
+        // selection), so that a refused text can be selected again.
+        static_cast<QObject *>(edit)->event(event);
+        if (!HandleEntryExit(edit) && reason == Qt::MouseFocusReason)
+            m_dropPress = true;
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (edit == Edit1 || edit == Edit2)
+            return false;
+        // After the box's own handling of the release, which may move the
+        // cursor.
+        static_cast<QObject *>(edit)->event(event);
+        edit->selectAll();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)

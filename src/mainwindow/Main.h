@@ -1,18 +1,19 @@
 // TForm1, the main window: the whole instrument on one page.
 //
-// How the pieces meet: the window owns the program's one source model, random
-// generator and acquisition core (the engine). Its controls write the
-// amplifier values into the model; "Törlés / Start" and "Folytatás" rebuild the
-// model and run AcquisitionLoop, which draws each 100 ms tick with the engine,
-// copies Histogram into series 0 of the chart Chart1, and lets the window
-// handle its pending events once per tick. The chart keeps its own copy of the
-// counts: the cursor readout, the region of interest and the text export read
-// the counts from the chart. Every message box goes through ShowMessage, and
-// the code dialog, the context menu and the save dialog through virtual hooks,
-// so tests can answer them.
+// How the pieces meet: the window owns the program's one Measurement (the
+// engine: model, generator and acquisition core). Its controls set the
+// amplifier's gain and the discriminator; "Törlés / Start" and "Folytatás"
+// start or continue the measurement and run AcquisitionLoop, which draws each
+// 100 ms tick with the engine, copies Histogram into series 0 of the chart
+// Chart1, and lets the window handle its pending events once per tick. The
+// chart keeps its own copy of the counts: the cursor readout, the region of
+// interest (the engine's EvaluateRoi) and the text export read the counts
+// from the chart. Every message box goes through ShowMessage; the secondary
+// windows, the context menu, the save dialog and the clock are virtual hooks,
+// so tests can answer them and step the loop tick by tick.
 #pragma once
 
-#include "Acquisition.h"
+#include "Measurement.h"
 #include "SaveDialog.h"
 #include "SpectrumChart.h"
 #include "spektrm.h"
@@ -49,8 +50,9 @@ class UpDown;
 }
 class TForm1;
 
-// Ties one adjustable axis limit to its controls and setter; each control
-// carries the record's index as its tag.
+// Ties one channel axis limit to its controls and setter; each control
+// carries the record's tag (1 the minimum, 2 the maximum). The count axis
+// maximum (tag 0) has handlers of its own.
 struct AxisBinding
 {
     QLineEdit *Edit = nullptr;
@@ -77,11 +79,20 @@ public:
     };
     void SetDialogs(const Dialogs &dialogs);
 
+    // The axis step of the channel limits, the least width of the channel
+    // axis, the least count axis maximum and the cursor's channel at start.
+    static constexpr int AxisStep = 50;
+    static constexpr int SmallestChannelSpan = 100;
+    static constexpr int LeastCountMaximum = 10;
+    static constexpr int StartCursorChannel = 2000;
+    static constexpr std::chrono::milliseconds TickLength{100};
+
     // Measurement state.
-    const tervalo::Spectrum &Histogram() const { return m_acquisition.Histogram; }
-    std::int64_t TotalCounts() const { return m_acquisition.TotalCounts; }
-    std::int64_t TickCount() const { return m_acquisition.TickCount; }
-    double PassFraction() const { return m_acquisition.PassFraction; }
+    const tervalo::Measurement &Measurement() const { return m_measurement; }
+    const tervalo::Spectrum &Histogram() const { return m_measurement.Histogram(); }
+    std::int64_t TotalCounts() const { return m_measurement.TotalCounts(); }
+    std::int64_t TickCount() const { return m_measurement.TickCount(); }
+    double PassFraction() const { return m_measurement.PassFraction(); }
     std::int32_t PresetTime() const { return m_presetTime; }
     bool Running() const { return m_running; }
     int RoiLow() const { return m_roiLow; }
@@ -90,12 +101,9 @@ public:
     QString ContestantCode() const { return m_contestantCode; }
     QString ProgramDir() const { return m_programDir; }
     void SetProgramDir(const QString &directory) { m_programDir = directory; }
-    const tervalo::SourceModel &Model() const { return m_model; }
-    const tervalo::RandomGenerator &Random() const { return m_random; }
+    const tervalo::SourceModel &Model() const { return m_measurement.Model(); }
+    const tervalo::RandomGenerator &Random() const { return m_measurement.Random(); }
     tervalo::SpectrumChart::PlotRect PlotRect() const { return m_plotRect; }
-
-    // The length of one acquisition tick; tests shorten it.
-    void SetTickLength(std::chrono::milliseconds length) { m_tickLength = length; }
 
     // Window handlers.
     void FormCreate();
@@ -122,7 +130,7 @@ public:
     int ChannelToPixel(int channel) const;
     void PlaceCursor(int channel);
     static QString DigitsOnly(const QString &text);
-    static void SetYAxisMax(TForm1 &window, bool automatic, std::int16_t value);
+    void SetYAxisMax();
     static void SetXAxisMin(TForm1 &window, bool automatic, std::int16_t value);
     static void SetXAxisMax(TForm1 &window, bool automatic, std::int16_t value);
     void Timer1Timer();
@@ -131,6 +139,8 @@ public:
     void FormKeyUp();
     void Timer2Timer();
     void CheckBox5Click();
+    void CheckBox0Click();
+    void Edit0Exit();
     void CheckBoxClick(QCheckBox *sender);
     void EditExit(QLineEdit *sender);
     bool UpDown1ChangingEx(tervalo::UpDown *sender, bool up);
@@ -156,10 +166,23 @@ public:
 
 protected:
     // Seams that tests replace: the modal code dialog (returns true for OK
-    // and sets the entered text), the context menu, and the save dialog.
+    // and sets the entered text), the other secondary windows, the context
+    // menu, and the save dialog.
     virtual bool ExecCodeDialog(QString &enteredText);
+    enum class HelpPage
+    {
+        Theory,
+        Usage
+    };
+    virtual void ShowAlphaTable();
+    virtual void ShowHelpPage(HelpPage page);
+    virtual void ShowAboutBox();
     virtual void ShowPopupMenu(const QPoint &globalPosition);
     virtual bool ExecuteSaveDialog();
+
+    // The loop's clock: waits until the tick that began at the last call
+    // has lasted TickLength. Tests step the loop without waiting.
+    virtual void AwaitTickEnd();
 
     // The client area as the window and its visible controls draw it;
     // virtual so tests can hand the compressor a picture it refuses.
@@ -172,11 +195,19 @@ protected:
 
 private:
     void CreateControls();
+    void CreateAmplifierPanel();
+    void CreateParametersPanel();
+    void CreateDisplayPanel();
+    void CreateChart();
+    void CreateAxisGroups();
+    void CreateCursorGroup();
+    void CreateRoiGroup();
     void CreateMenus();
     void ConnectHandlers();
     void ResetSpectrumSeries();
     void SetControlsLocked(bool locked);
-    void EnterAcquisition();
+    void StartRunning();
+    void RefreshTimes();
     tervalo::Source SelectedSource() const;
     void RejectEntry(QLineEdit *edit, const QString &text, const QString &caption);
     void Refocus(QLineEdit *edit);
@@ -186,6 +217,8 @@ private:
     static void ShowText(QLineEdit *box, const QString &text);
     // Every entry box's whole-number reading.
     static std::optional<std::int32_t> ReadEntry(const QString &text);
+    // The text without the blanks and control characters around it.
+    static QString TrimmedEntry(const QString &text);
     // Runs the box's exit handler; false when it refused the text.
     bool HandleEntryExit(QLineEdit *edit);
     // Reads a typed ROI bound; a refused text is reported and the bound kept.
@@ -193,25 +226,29 @@ private:
     // There is no region of interest while the bounds add up to 0.
     bool NoRoi() const;
     bool IsEntryBox(QObject *object) const;
+    // The entry boxes' Enter, focus loss and click rules; true when the
+    // event has been dealt with.
+    bool FilterEntryEvent(QLineEdit *edit, QEvent *event);
+    static void SetEntryColour(QWidget *box, const QColor &colour);
 
-    // The engine: the program's one model, generator and acquisition core.
-    tervalo::SourceModel m_model;
-    tervalo::RandomGenerator m_random;
-    tervalo::Acquisition m_acquisition{m_model, m_random};
+    const AxisBinding &BindingOf(const QObject *control) const;
+
+    // The engine: the program's one measurement. Values that FormCreate
+    // sets are set there alone.
+    tervalo::Measurement m_measurement;
 
     std::int32_t m_presetTime = 0;
     bool m_running = false;
     int m_roiLow = 0;
     int m_roiHigh = 0;
-    int m_cursorChannel = 2000;
+    int m_cursorChannel = 0;
     int m_cursorStep = 0;
     bool m_roiExtend = false;
     bool m_firstActivation = true;
     tervalo::SpectrumChart::PlotRect m_plotRect;
     QString m_contestantCode;
     QString m_programDir;
-    std::array<AxisBinding, 3> m_axisBindings;
-    std::chrono::milliseconds m_tickLength{100};
+    std::array<AxisBinding, 2> m_axisBindings; // tags 1 and 2
     std::chrono::steady_clock::time_point m_tickStart;
     bool m_loopActive = false;
     int m_pendingEntries = 0;

@@ -1,4 +1,6 @@
-// TForm1: the secondary windows, opened from the start-up and the menus.
+// TForm1: the secondary windows, opened from the start-up and the menus
+// through hooks that tests replace. A window not handed over by SetDialogs
+// is simply not shown.
 
 #include "Main.h"
 
@@ -7,35 +9,59 @@
 #include "PswdDlg.h"
 #include "SugoD.h"
 
-#include <QLineEdit>
-
 bool TForm1::ExecCodeDialog(QString &enteredText)
 {
-    TPasswordDlg &dialog = *m_dialogs.PasswordDlg;
-    dialog.SetProgramDir(m_programDir);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    enteredText = dialog.Password->text();
+    TPasswordDlg *dialog = m_dialogs.PasswordDlg;
+    if (!dialog)
+        return false;
+    dialog->SetProgramDir(m_programDir);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    enteredText = dialog->EnteredText();
     return accepted;
+}
+
+void TForm1::ShowAlphaTable()
+{
+    if (TAlfaListDlg *table = m_dialogs.AlfaListDlg) {
+        table->show();
+        table->raise();
+        table->activateWindow();
+    }
+}
+
+void TForm1::ShowHelpPage(HelpPage page)
+{
+    THelpDlg *help = m_dialogs.HelpDlg;
+    if (!help)
+        return;
+    if (page == HelpPage::Theory)
+        help->ShowTheoryPage();
+    else
+        help->ShowUsagePage();
+}
+
+void TForm1::ShowAboutBox()
+{
+    if (m_dialogs.AboutBox)
+        m_dialogs.AboutBox->exec();
 }
 
 void TForm1::AlfaEnergik1Click()
 {
-    m_dialogs.AlfaListDlg->show();
-    m_dialogs.AlfaListDlg->raise();
-    m_dialogs.AlfaListDlg->activateWindow();
+    ShowAlphaTable();
 }
 
 void TForm1::FeladatokClick()
 {
-    m_dialogs.HelpDlg->ShowTheoryPage();
+    ShowHelpPage(HelpPage::Theory);
 }
 
 void TForm1::Programhasznlata1Click()
 {
-    m_dialogs.HelpDlg->ShowUsagePage();
+    ShowHelpPage(HelpPage::Usage);
 }
 
 void TForm1::Nvjegy1Click()
 {
-    m_dialogs.AboutBox->exec();
+    ShowAboutBox();
 }

@@ -5,6 +5,8 @@
 
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "Palette.h"
+#include "Roi.h"
 #include "UpDown.h"
 
 #include <QCheckBox>
@@ -19,9 +21,6 @@ using namespace tervalo;
 namespace {
 
 using Axis = SpectrumChart::Axis;
-
-const QColor SeriesRed(255, 0, 0); // 255 in the 0xBBGGRR form
-const QColor RoiBlue(0, 0, 255);   // 0xFF0000
 
 int RoundToInt(double value)
 {
@@ -38,11 +37,6 @@ int DigitsValue(const QString &digits)
             return std::numeric_limits<std::int32_t>::max();
     }
     return int(value);
-}
-
-bool InsideSpectrum(int low, int high)
-{
-    return low >= 0 && high <= LastChannel;
 }
 
 } // namespace
@@ -85,35 +79,53 @@ QString TForm1::DigitsOnly(const QString &text)
     return digits;
 }
 
-void TForm1::SetYAxisMax(TForm1 &window, bool, std::int16_t)
+void TForm1::SetYAxisMax()
 {
-    SpectrumChart &chart = *window.Chart1;
-    if (window.CheckBox0->isChecked()) {
+    SpectrumChart &chart = *Chart1;
+    if (CheckBox0->isChecked()) {
         chart.SetAutomaticMaximum(Axis::Left, true);
         chart.RedrawNow();
     } else {
         chart.SetAutomaticMaximum(Axis::Left, false);
         // An accepted hexadecimal entry such as $FF has no decimal digits at
         // all; it counts as 0 and so gives the least maximum.
-        int maximum = DigitsValue(DigitsOnly(window.Edit0->text()));
-        if (maximum < 10)
-            maximum = 10;
+        const int maximum = std::max(DigitsValue(DigitsOnly(Edit0->text())), LeastCountMaximum);
         chart.SetMaximum(Axis::Left, maximum);
-        window.Edit0->setText(DigitsOnly(QString::number(maximum)));
+        Edit0->setText(DigitsOnly(QString::number(maximum)));
     }
-    if (chart.Maximum(Axis::Left) < 10) {
+    if (chart.Maximum(Axis::Left) < LeastCountMaximum) {
         chart.SetAutomaticMaximum(Axis::Left, false);
-        chart.SetMaximum(Axis::Left, 10);
-        window.Edit0->setText(QStringLiteral("10"));
+        chart.SetMaximum(Axis::Left, LeastCountMaximum);
+        Edit0->setText(QString::number(LeastCountMaximum));
     }
     chart.Redraw();
+}
+
+void TForm1::CheckBox0Click()
+{
+    if (CheckBox0->isChecked()) {
+        SetYAxisMax();
+        return;
+    }
+    Chart1->SetAutomaticMaximum(Axis::Left, false);
+    Chart1->Redraw();
+}
+
+void TForm1::Edit0Exit()
+{
+    if (!ReadEntry(Edit0->text())) {
+        Refocus(Edit0);
+        return;
+    }
+    CheckBox0->setChecked(false);
+    SetYAxisMax();
 }
 
 void TForm1::SetXAxisMin(TForm1 &window, bool automatic, std::int16_t value)
 {
     if (automatic)
         value = 0;
-    window.UpDown2->SetMinimum(value + 100);
+    window.UpDown2->SetMinimum(value + SmallestChannelSpan);
     window.Chart1->SetMinimum(Axis::Bottom, value);
     window.Edit1->setText(DigitsOnly(QString::number(value)));
     window.CheckBox1->setChecked(automatic);
@@ -126,8 +138,8 @@ void TForm1::SetXAxisMin(TForm1 &window, bool automatic, std::int16_t value)
 void TForm1::SetXAxisMax(TForm1 &window, bool automatic, std::int16_t value)
 {
     if (automatic)
-        value = 4096;
-    window.UpDown1->SetMaximum(value - 100);
+        value = LastChannel;
+    window.UpDown1->SetMaximum(value - SmallestChannelSpan);
     window.Chart1->SetMaximum(Axis::Bottom, value);
     window.Edit2->setText(DigitsOnly(QString::number(value)));
     window.CheckBox2->setChecked(automatic);
@@ -203,42 +215,31 @@ void TForm1::CheckBox5Click()
     Chart1->Redraw();
 }
 
+const AxisBinding &TForm1::BindingOf(const QObject *control) const
+{
+    return m_axisBindings[std::size_t(control->property("tag").toInt() - 1)];
+}
+
 void TForm1::CheckBoxClick(QCheckBox *sender)
 {
-    const int tag = sender->property("tag").toInt();
-    if (tag == 0) {
-        if (sender->isChecked()) {
-            SetYAxisMax(*this, true, 0);
-        } else {
-            Chart1->SetAutomaticMaximum(Axis::Left, false);
-            Chart1->Redraw();
-        }
-        return;
-    }
     if (sender->isChecked())
-        m_axisBindings[std::size_t(tag)].Setter(*this, true, 0);
+        BindingOf(sender).Setter(*this, true, 0);
 }
 
 void TForm1::EditExit(QLineEdit *sender)
 {
-    const int tag = sender->property("tag").toInt();
     const std::optional<std::int32_t> value = ReadEntry(sender->text());
     if (!value) {
         Refocus(sender);
         return;
     }
-    const AxisBinding &binding = m_axisBindings[std::size_t(tag)];
+    const AxisBinding &binding = BindingOf(sender);
     binding.AutoBox->setChecked(false);
-    if (tag == 0) {
-        Chart1->SetAutomaticMaximum(Axis::Left, false);
-        SetYAxisMax(*this, false, 0);
-        return;
-    }
-    // The nearest multiple of 50, a tie going to the even multiple.
-    const std::int64_t step = std::int64_t(RoundHalfEven(double(*value) / 50.0)) * 50;
+    // The nearest multiple of the step, a tie going to the even multiple.
+    const std::int64_t step = std::int64_t(RoundHalfEven(double(*value) / AxisStep)) * AxisStep;
     UpDown &control = *binding.StepControl;
-    if (step != control.Position() && step > control.Minimum() - 50 &&
-        step < control.Maximum() + 50) {
+    if (step != control.Position() && step > control.Minimum() - AxisStep &&
+        step < control.Maximum() + AxisStep) {
         const int limited =
             int(std::clamp<std::int64_t>(step, control.Minimum(), control.Maximum()));
         control.SetPosition(limited);
@@ -249,11 +250,11 @@ void TForm1::EditExit(QLineEdit *sender)
 
 bool TForm1::UpDown1ChangingEx(UpDown *sender, bool up)
 {
-    const AxisBinding &binding = m_axisBindings[std::size_t(sender->property("tag").toInt())];
+    const AxisBinding &binding = BindingOf(sender);
     const std::optional<std::int32_t> shown = ReadEntry(binding.Edit->text());
     const std::int64_t proposed =
-        std::int64_t(shown ? *shown : sender->Position()) + (up ? 50 : -50);
-    if (!(proposed > sender->Minimum() - 50 && proposed < sender->Maximum() + 50))
+        std::int64_t(shown ? *shown : sender->Position()) + (up ? AxisStep : -AxisStep);
+    if (!(proposed > sender->Minimum() - AxisStep && proposed < sender->Maximum() + AxisStep))
         return false;
     const int limited =
         int(std::clamp<std::int64_t>(proposed, sender->Minimum(), sender->Maximum()));
@@ -276,42 +277,27 @@ void TForm1::Chart1AfterDraw()
 void TForm1::EvaluateRoi()
 {
     const int points = Chart1->PointCount(0);
-    for (int channel = 0; channel < points; ++channel)
-        Chart1->SetPointColour(0, channel, SeriesRed);
+    const RoiEvaluation roi = tervalo::EvaluateRoi(
+        [this](int channel) { return Chart1->Y(0, channel); }, points, m_roiLow, m_roiHigh);
     // The marks of a region that is no longer evaluated must leave the chart.
-    bool redraw = Chart1->PointCount(1) > 0;
+    const bool redraw = roi.Evaluated || Chart1->PointCount(1) > 0;
+    for (int channel = 0; channel < points; ++channel)
+        Chart1->SetPointColour(0, channel, Palette::SpectrumRed);
     Chart1->ClearSeries(1);
-
-    std::int64_t gross = 0;
-    double net = 0.0;
-    double weighted = 0.0;
-    // A bound typed outside the spectrum leaves the region unevaluated.
-    if (m_roiHigh > m_roiLow && InsideSpectrum(m_roiLow, m_roiHigh) && m_roiHigh < points) {
-        const double low = Chart1->Y(0, m_roiLow);
-        const double high = Chart1->Y(0, m_roiHigh);
-        const double slope = (high - low) / double(m_roiHigh - m_roiLow);
-        for (int channel = m_roiLow; channel <= m_roiHigh; ++channel) {
-            const double count = Chart1->Y(0, channel);
-            Chart1->SetPointColour(0, channel, RoiBlue);
-            gross += std::int64_t(RoundHalfEven(count));
-            const double background = double(channel - m_roiLow) * slope + low;
-            Chart1->AddPoint(1, channel, background);
-            net += count - background;
-            weighted += (count - background) * channel;
-        }
-        if (net != 0)
-            weighted /= net;
-        redraw = true;
+    for (std::size_t i = 0; i < roi.Background.size(); ++i) {
+        const int channel = m_roiLow + int(i);
+        Chart1->SetPointColour(0, channel, Palette::RoiBlue);
+        Chart1->AddPoint(1, channel, roi.Background[i]);
     }
     // Within the after-draw notification this draws again only if the
     // colours or the background line changed.
     if (redraw)
         Chart1->Redraw();
-    ShowText(Edit5, QString::fromStdString(FormatFixed(weighted, 10, 3)));
-    ShowText(Edit6, QString::number(gross));
+    ShowText(Edit5, QString::fromStdString(FormatFixed(roi.Centroid, 10, 3)));
+    ShowText(Edit6, QString::number(roi.Gross));
     ShowText(Edit7, QString::number(m_roiLow));
     ShowText(Edit8, QString::number(m_roiHigh));
-    ShowText(Edit9, QString::fromStdString(FormatFixed(net, 10, 3)));
+    ShowText(Edit9, QString::fromStdString(FormatFixed(roi.Net, 10, 3)));
 }
 
 bool TForm1::NoRoi() const
@@ -334,18 +320,13 @@ void TForm1::ExtendRoiByClick(int channel)
         m_roiLow = channel;
         m_roiHigh = high;
     }
-    if (!NoRoi() && m_roiHigh >= m_roiLow && InsideSpectrum(m_roiLow, m_roiHigh)) {
-        for (int c = m_roiLow; c <= m_roiHigh && c < Chart1->PointCount(0); ++c)
-            Chart1->SetPointColour(0, c, RoiBlue);
-    }
+    // The evaluation colours the region and redraws the chart.
     EvaluateRoi();
-    Chart1->Redraw();
 }
 
+// The evaluation that follows every step colours the region.
 void TForm1::ExtendRoiByStep(int channel)
 {
-    if (channel >= 0 && channel < Chart1->PointCount(0))
-        Chart1->SetPointColour(0, channel, RoiBlue);
     if (NoRoi()) {
         m_roiLow = channel;
         m_roiHigh = channel;
@@ -384,11 +365,8 @@ void TForm1::AcceptRoiBound(QLineEdit *edit, int &bound, bool (*acceptable)(std:
 
 void TForm1::Button4Click()
 {
-    Chart1->ClearSeries(1);
-    for (int channel = 0; channel < Chart1->PointCount(0); ++channel)
-        Chart1->SetPointColour(0, channel, SeriesRed);
     m_roiLow = 0;
     m_roiHigh = 0;
+    // The evaluation of no region takes its colours and line off the chart.
     EvaluateRoi();
-    Chart1->Redraw();
 }

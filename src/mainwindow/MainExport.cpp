@@ -4,6 +4,7 @@
 
 #include "Main.h"
 
+#include "FileSystem.h"
 #include "JpegEncoder.h"
 #include "MessageBox.h"
 #include "SpectrumFile.h"
@@ -11,31 +12,7 @@
 #include <QFile>
 #include <QPainter>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 using namespace tervalo;
-
-namespace {
-
-// Writes all of data, continuing after a short write; returns 0 or the
-// system's error number.
-int WriteAll(int file, const std::vector<unsigned char> &data)
-{
-    std::size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(file, data.data() + written, data.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n < 0 ? errno : EIO;
-        written += std::size_t(n);
-    }
-    return 0;
-}
-
-} // namespace
 
 bool TForm1::ExecuteSaveDialog()
 {
@@ -61,25 +38,20 @@ void TForm1::Mentskpknt1Click()
     const QString path = SaveDialog1.FileName;
     const QImage picture = RenderClientArea();
 
-    const int file =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) {
+    WholeFile file(QFile::encodeName(path).toStdString());
+    if (file.CreateError() != 0) {
         ShowApplicationError(this, QStringLiteral("Cannot create file ") + path);
         return;
     }
     const JpegResult jpeg = EncodeJpeg(picture.constBits(), picture.width(), picture.height(),
                                        int(picture.bytesPerLine()));
     if (jpeg.ErrorCode != 0) {
-        ::close(file);
         ShowApplicationError(this, QStringLiteral("JPEG error #%1").arg(jpeg.ErrorCode));
         return;
     }
     // A failed or short write loses the picture, so it is reported like any
     // other write error rather than passed over.
-    int error = WriteAll(file, jpeg.Data);
-    if (::close(file) != 0 && error == 0)
-        error = errno;
-    if (error != 0)
+    if (const int error = file.WriteAndClose(jpeg.Data); error != 0)
         ShowApplicationError(this, QStringLiteral("I/O error %1").arg(error));
 }
 

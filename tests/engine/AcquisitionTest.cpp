@@ -1,4 +1,5 @@
 #include "Acquisition.h"
+#include "Measurement.h"
 
 #include <gtest/gtest.h>
 
@@ -57,14 +58,22 @@ struct Engine
     }
 };
 
-TEST(Acquisition, ExpectedEventsPerTickAtFullPassFraction)
+TEST(Acquisition, ExpectedEventsPerTickFollowThePassFraction)
 {
-    for (const auto &[source, expected] :
-         {std::pair{Source::Nincs, 865}, std::pair{Source::U238U234, 896},
-          std::pair{Source::Ismeretlen, 986}}) {
+    struct Case
+    {
+        tervalo::Source Source;
+        double PassFraction;
+        std::int32_t Expected;
+    };
+    // Only the events that land in range take dead time, so a smaller pass
+    // fraction leaves more events per tick.
+    for (const Case &c : {Case{Source::Nincs, 1.0, 865}, Case{Source::U238U234, 1.0, 896},
+                          Case{Source::Ismeretlen, 1.0, 986}, Case{Source::Ismeretlen, 0.5, 1068},
+                          Case{Source::U238U234, 0.25, 1001}}) {
         Engine engine;
-        BuildSourceModel(engine.Model, source);
-        EXPECT_EQ(engine.Counter.ExpectedEvents(1.0), expected);
+        BuildSourceModel(engine.Model, c.Source);
+        EXPECT_EQ(engine.Counter.ExpectedEvents(c.PassFraction), c.Expected);
     }
 }
 
@@ -73,8 +82,8 @@ TEST(Acquisition, PreRunMeasuresThePassFraction)
     Engine engine;
     engine.Start(Source::Nincs, 10.0);
     EXPECT_EQ(engine.Counter.PassFraction, 1.0);
-    EXPECT_EQ(engine.Counter.EventsThisTick, 865);
-    EXPECT_EQ(engine.Counter.EventIndex, 0);
+    EXPECT_EQ(engine.Counter.EventsThisTick(), 865);
+    EXPECT_EQ(engine.Counter.EventIndex(), 0);
     // The pre-run records nothing but advances the generator.
     EXPECT_EQ(engine.Counter.TotalCounts, 0);
     EXPECT_NE(engine.Random.RandomState, 0u);
@@ -95,10 +104,10 @@ TEST(Acquisition, EveryTickDrawsItsEventsCountedFromZero)
     std::int64_t drawn = 0;
     for (int tick = 0; tick < 100; ++tick) {
         engine.Counter.DrawTick();
-        EXPECT_EQ(engine.Counter.EventIndex, engine.Counter.EventsThisTick);
-        drawn += engine.Counter.EventsThisTick;
+        EXPECT_EQ(engine.Counter.EventIndex(), engine.Counter.EventsThisTick());
+        drawn += engine.Counter.EventsThisTick();
         engine.Counter.EndTick();
-        EXPECT_EQ(engine.Counter.EventIndex, 0);
+        EXPECT_EQ(engine.Counter.EventIndex(), 0);
     }
     // Every event lands in range, so every drawn event is counted.
     EXPECT_EQ(engine.Counter.TotalCounts, drawn);
@@ -159,51 +168,33 @@ TEST(Acquisition, FreshEnginesRepeatTheSameSpectra)
 
 // The program evaluates in double; the formulas are defined with extended
 // intermediates. Over a long series of all three sources, gains and
-// discriminator levels both must count the very same events.
+// discriminator levels both must count the very same events, each with its
+// own model and generator.
 TEST(Acquisition, DoubleEvaluationCountsWhatExtendedCounts)
 {
-    SourceModel model;
-    RandomGenerator fast, exact;
-    Acquisition inDouble(model, fast);
-    BasicAcquisition<long double> inExtended(model, exact);
-
-    struct Step
-    {
-        tervalo::Source Source;
-        double KeVPerChannel;
-        int Position;
-        int Ticks;
+    Measurement inDouble;
+    BasicMeasurement<long double> inExtended;
+    const MeasurementStep steps[] = {
+        {true, Source::Nincs, std::nullopt, 0, 500}, {true, Source::U238U234, 10, 0, 3000},
+        {true, Source::Ismeretlen, 10, 0, 3000},     {true, Source::U238U234, 20, 300, 2000},
+        {true, Source::Ismeretlen, 2, 999, 1000},    {false, Source::Ismeretlen, 50, 40, 1000},
+        {true, Source::U238U234, 5, 123, 1500},      {true, Source::Nincs, 1, 7, 500},
     };
-    const Step steps[] = {
-        {Source::Nincs, 10.0, 0, 500},
-        {Source::U238U234, 3.5, 0, 3000},
-        {Source::Ismeretlen, 3.5, 0, 3000},
-        {Source::U238U234, 1.75, 300, 2000},
-        {Source::Ismeretlen, 35.0 / 2, 999, 1000},
-        {Source::Ismeretlen, 0.7, 40, 1000},
-        {Source::U238U234, 35.0 / 5, 123, 1500},
-        {Source::Nincs, 35.0, 7, 500},
-    };
-    for (const Step &step : steps) {
-        model.KeVPerChannel = step.KeVPerChannel;
-        model.DiscriminatorKeV = step.Position * 0.5;
-        BuildSourceModel(model, step.Source);
-        inDouble.Clear();
-        inExtended.Clear();
-        inDouble.PreRun();
-        inExtended.PreRun();
-        ASSERT_EQ(inDouble.PassFraction, inExtended.PassFraction);
-        for (int tick = 0; tick < step.Ticks; ++tick) {
-            inDouble.DrawTick();
-            inExtended.DrawTick();
-            ASSERT_EQ(inDouble.EventsThisTick, inExtended.EventsThisTick) << "tick " << tick;
-            inDouble.EndTick();
-            inExtended.EndTick();
+    for (const MeasurementStep &step : steps) {
+        MeasurementStep setUp = step;
+        setUp.Ticks = 0;
+        inDouble.Replay(setUp);
+        inExtended.Replay(setUp);
+        for (std::int64_t tick = 0; tick < step.Ticks; ++tick) {
+            inDouble.Tick();
+            inExtended.Tick();
+            ASSERT_EQ(inDouble.EventsThisTick(), inExtended.EventsThisTick()) << "tick " << tick;
         }
-        ASSERT_EQ(fast.RandomState, exact.RandomState);
-        ASSERT_EQ(inDouble.Histogram, inExtended.Histogram);
-        ASSERT_EQ(inDouble.TotalCounts, inExtended.TotalCounts);
-        EXPECT_GT(inDouble.TotalCounts, 0);
+        ASSERT_EQ(inDouble.PassFraction(), inExtended.PassFraction());
+        ASSERT_EQ(inDouble.Random().RandomState, inExtended.Random().RandomState);
+        ASSERT_EQ(inDouble.Histogram(), inExtended.Histogram());
+        ASSERT_EQ(inDouble.TotalCounts(), inExtended.TotalCounts());
+        EXPECT_GT(inDouble.TotalCounts(), 0);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "Acquisition.h"
+#include "Measurement.h"
 #include "NumberText.h"
 #include "SimulationPlan.h"
 
@@ -142,8 +142,10 @@ TEST_P(CommandLineTest, HelpsWritesOrRefusesWithItsExitStatus)
 {
     const CommandLineCase &row = GetParam();
     const std::filesystem::path directory = std::filesystem::temp_directory_path();
-    const std::filesystem::path out = directory / "tervalo-sim-option.txt";
-    const std::filesystem::path errors = directory / "tervalo-sim-option.err";
+    // A name of each row's own: the rows may run side by side.
+    const std::string name = "tervalo-sim-option-" + std::string(row.Name);
+    const std::filesystem::path out = directory / (name + ".txt");
+    const std::filesystem::path errors = directory / (name + ".err");
     std::filesystem::remove(out);
     std::string arguments = row.Arguments;
     for (std::size_t at; (at = arguments.find("OUT")) != std::string::npos;)
@@ -252,27 +254,12 @@ TEST(Simulator, WritesWhatTheEngineCountsInTheExportFormat)
 {
     // The program's series: gain 10 and "U238 / U234", then 5 s more after
     // switching to "Ismeretlen" at the potentiometer's position 40.
-    SourceModel model;
-    RandomGenerator random;
-    Acquisition acquisition(model, random);
-    BuildSourceModel(model, Source::Nincs);
-    model.KeVPerChannel = 3.5;
-    BuildSourceModel(model, Source::U238U234);
-    acquisition.PreRun();
-    for (int tick = 0; tick < 100; ++tick) {
-        acquisition.DrawTick();
-        acquisition.EndTick();
-    }
-    model.DiscriminatorKeV = 20;
-    BuildSourceModel(model, Source::Ismeretlen);
-    acquisition.PreRun();
-    for (int tick = 0; tick < 50; ++tick) {
-        acquisition.DrawTick();
-        acquisition.EndTick();
-    }
+    Measurement measurement;
+    measurement.Replay({true, Source::U238U234, 10, 0, 100});
+    measurement.Replay({false, Source::Ismeretlen, std::nullopt, 40, 50});
     std::string expected;
     for (int channel = 0; channel < 4096; ++channel)
-        expected += SpectrumLine(channel, double(acquisition.Histogram[channel])) + "\r\n";
+        expected += SpectrumLine(channel, double(measurement.Histogram()[channel])) + "\r\n";
 
     const std::filesystem::path out =
         std::filesystem::temp_directory_path() / "tervalo-sim-series.txt";

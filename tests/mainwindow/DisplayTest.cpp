@@ -4,6 +4,8 @@
 
 #include "Main.h"
 #include "MessageBox.h"
+#include "MessageRecorder.h"
+#include "TestWindow.h"
 #include "UpDown.h"
 
 #include <QApplication>
@@ -26,26 +28,7 @@ const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255); // 0xFF0000
 const QString Zero = QStringLiteral("     0.000");
 
-// The main window with its code dialog answered and its context menu counted.
-class TestForm : public TForm1
-{
-public:
-    int MenusShown = 0;
-    int CursorAtMenu = -1;
-
-protected:
-    bool ExecCodeDialog(QString &enteredText) override
-    {
-        enteredText = QStringLiteral("42");
-        return true;
-    }
-
-    void ShowPopupMenu(const QPoint &) override
-    {
-        ++MenusShown;
-        CursorAtMenu = CursorChannel();
-    }
-};
+using TestForm = TestWindow;
 
 // The chart's counts from the first channel on.
 void SetCounts(TForm1 &form, int first, const std::vector<double> &counts)
@@ -129,19 +112,12 @@ class DisplayTest : public QObject
     Q_OBJECT
 
 private:
-    QList<MessageRequest> m_messages;
+    std::optional<MessageRecorder> m_recorder;
 
 private slots:
-    void init()
-    {
-        m_messages.clear();
-        SetMessageHandler([this](const MessageRequest &request) {
-            m_messages.append(request);
-            return MessageAnswer::Ok;
-        });
-    }
+    void init() { m_recorder.emplace(); }
 
-    void cleanup() { SetMessageHandler({}); }
+    void cleanup() { m_recorder.reset(); }
 
     void roiFigures()
     {
@@ -251,7 +227,7 @@ private slots:
         Press(form, QPoint(x, (plot.Top + plot.Bottom) / 2), Qt::LeftButton, Qt::ShiftModifier);
         form.Chart1->RedrawNow();
 
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_recorder->Messages.isEmpty());
         QCOMPARE(form.RoiLow(), bound);
         QCOMPARE(form.RoiHigh(), clickExtends ? form.CursorChannel() : 0);
         ExpectNoRoiFigures(form);
@@ -284,15 +260,15 @@ private slots:
         Type(edit, text);
         const int after = upper ? form.RoiHigh() : form.RoiLow();
         if (accepted) {
-            QVERIFY(m_messages.isEmpty());
+            QVERIFY(m_recorder->Messages.isEmpty());
             QVERIFY(after != before);
             QCOMPARE(edit->text(), QString::number(after));
             return;
         }
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages[0].Text, QStringLiteral("Érvénytelen szám"));
-        QCOMPARE(m_messages[0].Caption, QStringLiteral("*** HIBA ***"));
-        QCOMPARE(m_messages[0].Buttons, MessageButtons::Ok);
+        QCOMPARE(m_recorder->Messages.size(), 1);
+        QCOMPARE(m_recorder->Messages[0].Text, QStringLiteral("Érvénytelen szám"));
+        QCOMPARE(m_recorder->Messages[0].Caption, QStringLiteral("*** HIBA ***"));
+        QCOMPARE(m_recorder->Messages[0].Buttons, MessageButtons::Ok);
         QCOMPARE(after, before);
         QCOMPARE(edit->text(), QString::number(before));
         QCOMPARE(edit->selectedText(), edit->text());
@@ -323,7 +299,7 @@ private slots:
         QTRY_VERIFY(edit->hasFocus());
         edit->setText(text);
         form.Edit5->setFocus();
-        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_recorder->Messages.size(), 1);
         QTRY_VERIFY(edit->hasFocus());
         QCOMPARE(form.RoiLow() + form.RoiHigh(), 0);
     }
@@ -481,7 +457,7 @@ private slots:
     {
         TestForm form;
         Type(form.Edit0, QStringLiteral("1e3"));
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_recorder->Messages.isEmpty());
         QVERIFY(form.CheckBox0->isChecked());
         QCOMPARE(form.Chart1->Maximum(Axis::Left), 10.0);
         QCOMPARE(form.Edit0->selectedText(), QStringLiteral("1e3"));
@@ -607,7 +583,7 @@ private slots:
         QCOMPARE(form.Edit1->text(), shown);
         QCOMPARE(form.CheckBox1->isChecked(), autoTicked);
         QCOMPARE(form.Chart1->Minimum(Axis::Bottom), autoTicked ? 0.0 : shown.toDouble());
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_recorder->Messages.isEmpty());
     }
 
     void axisLimitsCarryTheCursor()
@@ -733,7 +709,7 @@ private slots:
         QCOMPARE(form.Edit8->cursorPosition(), 2);
         QTest::keyRelease(form.Edit8, Qt::Key_Left);
         QVERIFY(!form.Timer2->isActive());
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_recorder->Messages.isEmpty());
     }
 
     void idleWindowDoesNotRedraw()

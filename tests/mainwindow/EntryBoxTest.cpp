@@ -6,6 +6,8 @@
 #include "HelicalPotmeter.h"
 #include "Main.h"
 #include "MessageBox.h"
+#include "MessageRecorder.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,23 +18,13 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 using namespace tervalo;
 
 namespace {
 
-class TestForm : public TForm1
-{
-public:
-    TestForm() { SetTickLength(std::chrono::milliseconds(1)); }
-
-protected:
-    bool ExecCodeDialog(QString &enteredText) override
-    {
-        enteredText = QStringLiteral("42");
-        return true;
-    }
-};
+using TestForm = TestWindow;
 
 using Step = std::function<void()>;
 
@@ -133,19 +125,12 @@ class EntryBoxTest : public QObject
     Q_OBJECT
 
 private:
-    QList<MessageRequest> m_messages;
+    std::optional<MessageRecorder> m_recorder;
 
 private slots:
-    void init()
-    {
-        m_messages.clear();
-        SetMessageHandler([this](const MessageRequest &request) {
-            m_messages.append(request);
-            return MessageAnswer::Ok;
-        });
-    }
+    void init() { m_recorder.emplace(); }
 
-    void cleanup() { SetMessageHandler({}); }
+    void cleanup() { m_recorder.reset(); }
 
     void typedTextIsTaken_data()
     {
@@ -252,7 +237,7 @@ private slots:
         QCOMPARE(row.Value(form), QByteArray(row.Good).toInt());
         QCOMPARE(edit->text(), QLatin1String(row.Good));
         const bool silent = QByteArray(row.Name) == "Edit0";
-        QCOMPARE(m_messages.size(), refusedLeave == Leave::None || silent ? 0 : 1);
+        QCOMPARE(m_recorder->Messages.size(), refusedLeave == Leave::None || silent ? 0 : 1);
         // The click that left a refused entry was dropped, its button released.
         QVERIFY(!buttonLeftDown);
         QVERIFY(!form.Button4->isDown());

@@ -4,7 +4,9 @@
 #include "JpegEncoder.h"
 #include "Main.h"
 #include "MessageBox.h"
+#include "MessageRecorder.h"
 #include "SaveDialog.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,37 +45,7 @@ enum Situation
     PictureRefused
 };
 
-// The main window with its code dialog, save dialog and picture answered by
-// the test.
-class TestForm : public TForm1
-{
-public:
-    TestForm() { SetTickLength(std::chrono::milliseconds(1)); }
-
-    Answer SaveAnswer;          // empty: the dialog is cancelled
-    QList<SaveDialog> Showings; // the dialog as each showing found it
-    bool RefusablePicture = false;
-
-    QImage ClientArea() const { return TForm1::RenderClientArea(); }
-
-protected:
-    bool ExecCodeDialog(QString &enteredText) override
-    {
-        enteredText = QStringLiteral("42");
-        return true;
-    }
-
-    bool ExecuteSaveDialog() override
-    {
-        Showings.append(SaveDialog1);
-        return SaveAnswer && SaveAnswer(SaveDialog1);
-    }
-
-    QImage RenderClientArea() const override
-    {
-        return RefusablePicture ? QImage() : TForm1::RenderClientArea();
-    }
-};
+using TestForm = TestWindow;
 
 Answer Choose(const QString &path, int filterIndex = 0)
 {
@@ -109,7 +81,7 @@ QByteArray ExpectedText(const TForm1 &form)
 }
 
 // Everything an export must leave as it was.
-struct Measurement
+struct ShownState
 {
     Spectrum Histogram;
     std::vector<double> Chart;
@@ -120,7 +92,7 @@ struct Measurement
     int CursorChannel;
     bool Running;
 
-    explicit Measurement(const TForm1 &form)
+    explicit ShownState(const TForm1 &form)
         : Histogram(form.Histogram()), TotalCounts(form.TotalCounts()), TickCount(form.TickCount()),
           RoiLow(form.RoiLow()), RoiHigh(form.RoiHigh()), CursorChannel(form.CursorChannel()),
           Running(form.Running())
@@ -129,7 +101,7 @@ struct Measurement
             Chart.push_back(form.Chart1->Y(0, channel));
     }
 
-    bool operator==(const Measurement &other) const
+    bool operator==(const ShownState &other) const
     {
         return Histogram == other.Histogram && Chart == other.Chart &&
                TotalCounts == other.TotalCounts && TickCount == other.TickCount &&
@@ -289,7 +261,7 @@ class ExportTest : public QObject
     Q_OBJECT
 
 private:
-    QList<MessageRequest> m_messages;
+    std::optional<MessageRecorder> m_recorder;
     std::optional<QTemporaryDir> m_directory; // a fresh one for each test
 
     // A name in the test's directory; an absolute path stays as it is.
@@ -303,9 +275,9 @@ private slots:
     {
         m_directory.emplace();
         QVERIFY(m_directory->isValid());
-        m_messages.clear();
+        m_recorder->Messages.clear();
         SetMessageHandler([this](const MessageRequest &request) {
-            m_messages.append(request);
+            m_recorder->Messages.append(request);
             return MessageAnswer::Ok;
         });
     }
@@ -348,7 +320,7 @@ private slots:
         WriteAll(path, QByteArray(100000, 'x')); // an older, longer file is replaced
         form.SaveAnswer = Choose(path);
         const QByteArray expected = ExpectedText(form);
-        const Measurement before(form);
+        const ShownState before(form);
 
         {
             std::optional<CommaLocales> locales;
@@ -357,8 +329,8 @@ private slots:
             form.Mentsfjlknt1->trigger();
         }
 
-        QVERIFY(m_messages.isEmpty());
-        QVERIFY(Measurement(form) == before);
+        QVERIFY(m_recorder->Messages.isEmpty());
+        QVERIFY(ShownState(form) == before);
         const QByteArray text = ReadAll(path);
         QCOMPARE(text.size(), size);
         QCOMPARE(text.split('\n').value(channel), line + '\r');
@@ -410,7 +382,7 @@ private slots:
             QCOMPARE(showing.DefaultExt, QStringLiteral(".jpg"));
         QCOMPARE(form.SaveDialog1.Filter, SaveDialog::ImageFilter);
         QCOMPARE(form.SaveDialog1.InitialDir, contestantDir);
-        QCOMPARE(m_messages.size(), fails ? 2 : 0);
+        QCOMPARE(m_recorder->Messages.size(), fails ? 2 : 0);
     }
 
     void saveDialogOffersWhatItRemembers()
@@ -442,8 +414,8 @@ private slots:
             name->setText(InDirectory(QStringLiteral("nincs/uj")));
             static_cast<QDialog *>(shown)->accept();
             QVERIFY(shown->isVisible());
-            QCOMPARE(m_messages.size(), 1);
-            QVERIFY(m_messages[0].Text.contains(InDirectory(QStringLiteral("nincs"))));
+            QCOMPARE(m_recorder->Messages.size(), 1);
+            QVERIFY(m_recorder->Messages[0].Text.contains(InDirectory(QStringLiteral("nincs"))));
 
             // A name without an extension gets the chosen pair's: a text
             // is not saved under the picture's default ".jpg".
@@ -481,15 +453,15 @@ private slots:
         TestForm form;
         form.show();
         Measure(form);
-        const Measurement before(form);
+        const ShownState before(form);
         const QString path = InDirectory(QStringLiteral("ablak.jpg"));
         WriteAll(path, QByteArray(4 << 20, 'x')); // an older, longer file is replaced
         form.SaveAnswer = Choose(path);
 
         form.Mentskpknt1->trigger();
 
-        QVERIFY(m_messages.isEmpty());
-        QVERIFY(Measurement(form) == before);
+        QVERIFY(m_recorder->Messages.isEmpty());
+        QVERIFY(ShownState(form) == before);
         const QByteArray data = ReadAll(path);
         const QImage clientArea = form.ClientArea();
         QCOMPARE(clientArea.size(), QSize(1237, 601));
@@ -598,7 +570,7 @@ private slots:
         form.RefusablePicture = situation == PictureRefused;
         Measure(form);
         form.ClientArea(); // fonts are loaded before the files run out
-        const Measurement before(form);
+        const ShownState before(form);
         QAction *const exportItem = image ? form.Mentskpknt1 : form.Mentsfjlknt1;
         form.SaveAnswer = Choose(path);
 
@@ -609,13 +581,13 @@ private slots:
             exportItem->trigger();
         }
 
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages[0].Text,
+        QCOMPARE(m_recorder->Messages.size(), 1);
+        QCOMPARE(m_recorder->Messages[0].Text,
                  message.contains(QStringLiteral("%1")) ? message.arg(path) : message);
-        QCOMPARE(m_messages[0].Caption, ApplicationTitle());
-        QCOMPARE(m_messages[0].Icon, MessageIcon::Error);
-        QCOMPARE(m_messages[0].Buttons, MessageButtons::Ok);
-        QVERIFY(Measurement(form) == before);
+        QCOMPARE(m_recorder->Messages[0].Caption, ApplicationTitle());
+        QCOMPARE(m_recorder->Messages[0].Icon, MessageIcon::Error);
+        QCOMPARE(m_recorder->Messages[0].Buttons, MessageButtons::Ok);
+        QVERIFY(ShownState(form) == before);
         QCOMPARE(form.SaveDialog1.Filter, SaveDialog::ImageFilter);
         if (situation == PictureRefused) {
             // The file was created before the compressor failed.
@@ -629,7 +601,7 @@ private slots:
             InDirectory(image ? QStringLiteral("jo.jpg") : QStringLiteral("jo.txt"));
         form.SaveAnswer = Choose(good);
         exportItem->trigger();
-        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_recorder->Messages.size(), 1);
         if (image)
             QCOMPARE(QImage(good).size(), QSize(1237, 601));
         else
@@ -648,10 +620,10 @@ private slots:
         form.SaveAnswer = [&](SaveDialog &dialog) {
             // A modal dialog delivers the window's events while the
             // measurement waits for the handler to return.
-            const Measurement opened(form);
+            const ShownState opened(form);
             for (int i = 0; i < 20; ++i)
                 QCoreApplication::processEvents();
-            held = Measurement(form) == opened;
+            held = ShownState(form) == opened;
             shownAtClose = ExpectedText(form);
             for (int channel = 0; channel < 4096; ++channel)
                 totalShown += form.Chart1->Y(0, channel);
@@ -670,7 +642,7 @@ private slots:
 
         QVERIFY(running);
         QVERIFY(held);
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_recorder->Messages.isEmpty());
         QCOMPARE(ReadAll(path), shownAtClose);
         QVERIFY(totalShown > 0);
         // The measurement went on afterwards to its preset time.

@@ -4,8 +4,10 @@
 #include "HelicalPotmeter.h"
 #include "Main.h"
 #include "MessageBox.h"
+#include "MessageRecorder.h"
 #include "NumberText.h"
 #include "PswdDlg.h"
+#include "TestWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 using namespace tervalo;
 
@@ -27,34 +30,11 @@ namespace {
 const QColor EntryColour(255, 255, 204);
 const QColor LockedColour(255, 255, 255);
 
-// The main window with its modal code dialog answered by the test.
-class TestForm : public TForm1
-{
-public:
-    TestForm() { SetTickLength(std::chrono::milliseconds(1)); }
-
-    bool AnswerCode = true;
-    QString CodeText = QStringLiteral("42");
-    int CodeDialogShown = 0;
-
-protected:
-    bool ExecCodeDialog(QString &enteredText) override
-    {
-        ++CodeDialogShown;
-        enteredText = CodeText;
-        return AnswerCode;
-    }
-};
+using TestForm = TestWindow;
 
 QColor Base(QWidget *widget)
 {
     return widget->palette().color(QPalette::Base);
-}
-
-// Runs fn from inside the event pump of a running acquisition loop.
-void DuringMeasurement(std::function<void()> fn)
-{
-    QTimer::singleShot(5, qApp, std::move(fn));
 }
 
 } // namespace
@@ -64,26 +44,12 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private:
-    std::deque<MessageAnswer> m_answers;
-    QList<MessageRequest> m_messages;
+    std::optional<MessageRecorder> m_recorder;
 
 private slots:
-    void init()
-    {
-        m_answers.clear();
-        m_messages.clear();
-        SetMessageHandler([this](const MessageRequest &request) {
-            m_messages.append(request);
-            if (m_answers.empty())
-                return request.Buttons == MessageButtons::YesNo ? MessageAnswer::No
-                                                                : MessageAnswer::Ok;
-            const MessageAnswer answer = m_answers.front();
-            m_answers.pop_front();
-            return answer;
-        });
-    }
+    void init() { m_recorder.emplace(); }
 
-    void cleanup() { SetMessageHandler({}); }
+    void cleanup() { m_recorder.reset(); }
 
     void startsAsCreated()
     {
@@ -151,7 +117,7 @@ private slots:
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(form.close());
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_recorder->Messages.isEmpty());
     }
 
     void presetTimeStopsAfterFiftyTicksLikeTheSimulator()
@@ -200,7 +166,7 @@ private slots:
 
         form.Edit10->setText(QStringLiteral("0"));
         form.Edit10Exit();
-        DuringMeasurement([&form] { form.Button1->click(); });
+        form.AtTick(3, [&form] { form.Button1->click(); });
         form.BitBtn1Click();
         QVERIFY(form.TickCount() < 11);
         QVERIFY(form.TotalCounts() < first);
@@ -210,7 +176,7 @@ private slots:
     {
         TestForm form;
         QCOMPARE(form.Button1->text(), QStringLiteral("Stop"));
-        DuringMeasurement([&form] {
+        form.AtTick(3, [&form] {
             QCOMPARE(form.Button1->text(), QStringLiteral("Stop"));
             form.Button1->click();
         });
@@ -224,7 +190,7 @@ private slots:
     {
         TestForm form;
         bool checked = false;
-        DuringMeasurement([&] {
+        form.AtTick(3, [&] {
             QVERIFY(!form.Panel4->isEnabled());
             for (QRadioButton *radio : {form.RadioButton1, form.RadioButton2, form.RadioButton3})
                 QVERIFY(!radio->isEnabled());
@@ -288,11 +254,11 @@ private slots:
         form.Edit10Exit();
         QCOMPARE(form.PresetTime(), preset);
         QCOMPARE(form.Edit10->text(), shown);
-        QCOMPARE(m_messages.size(), accepted ? 0 : 1);
+        QCOMPARE(m_recorder->Messages.size(), accepted ? 0 : 1);
         if (!accepted) {
-            QCOMPARE(m_messages[0].Text, QStringLiteral("Érvénytelen szám"));
-            QCOMPARE(m_messages[0].Caption, QStringLiteral("*** HIBA ***"));
-            QCOMPARE(m_messages[0].Icon, MessageIcon::None);
+            QCOMPARE(m_recorder->Messages[0].Text, QStringLiteral("Érvénytelen szám"));
+            QCOMPARE(m_recorder->Messages[0].Caption, QStringLiteral("*** HIBA ***"));
+            QCOMPARE(m_recorder->Messages[0].Icon, MessageIcon::None);
             QCOMPARE(form.Edit10->selectedText(), text);
         }
     }
@@ -324,12 +290,12 @@ private slots:
         QCOMPARE(form.HelicalPotmeter1->Turns(), position / 100);
         QCOMPARE(form.HelicalPotmeter1->Division(), position % 100);
         if (accepted) {
-            QVERIFY(m_messages.isEmpty());
+            QVERIFY(m_recorder->Messages.isEmpty());
             QCOMPARE(form.Edit13->text(), QString::number(position));
         } else {
-            QCOMPARE(m_messages.size(), 1);
-            QCOMPARE(m_messages[0].Text, QStringLiteral("Érvénytelen adat!"));
-            QCOMPARE(m_messages[0].Caption, QStringLiteral("***HIBA****"));
+            QCOMPARE(m_recorder->Messages.size(), 1);
+            QCOMPARE(m_recorder->Messages[0].Text, QStringLiteral("Érvénytelen adat!"));
+            QCOMPARE(m_recorder->Messages[0].Caption, QStringLiteral("***HIBA****"));
         }
     }
 
@@ -354,10 +320,10 @@ private slots:
         form.ComboBox1->setEditText(QStringLiteral(" 0"));
         QCOMPARE(form.Model().KeVPerChannel, 0.7);
         QCOMPARE(form.Edit15->text(), QStringLiteral(" 0"));
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages[0].Icon, MessageIcon::Error);
-        QCOMPARE(m_messages[0].Caption, ApplicationTitle());
-        QCOMPARE(m_messages[0].Text, QStringLiteral("Division by zero."));
+        QCOMPARE(m_recorder->Messages.size(), 1);
+        QCOMPARE(m_recorder->Messages[0].Icon, MessageIcon::Error);
+        QCOMPARE(m_recorder->Messages[0].Caption, ApplicationTitle());
+        QCOMPARE(m_recorder->Messages[0].Text, QStringLiteral("Division by zero."));
         form.ComboBox1->setEditText(QStringLiteral("-7"));
         QCOMPARE(form.Model().KeVPerChannel, -5.0);
     }
@@ -386,20 +352,21 @@ private slots:
         TestForm form;
         form.show();
         bool stillRunning = false;
-        DuringMeasurement([&] {
-            m_answers.push_back(MessageAnswer::No);
+        form.AtTick(3, [&] {
+            m_recorder->Answers.push_back(MessageAnswer::No);
             QVERIFY(!form.close());
             stillRunning = form.Running() && form.isVisible();
-            m_answers.push_back(MessageAnswer::Yes);
+            m_recorder->Answers.push_back(MessageAnswer::Yes);
             QVERIFY(form.close());
         });
         form.BitBtn1Click();
         QVERIFY(stillRunning);
         QVERIFY(!form.Running());
-        QCOMPARE(m_messages.size(), 2);
-        QCOMPARE(m_messages[0].Text, QStringLiteral("Minden információt elmentettél? (I/N)"));
-        QCOMPARE(m_messages[0].Caption, QStringLiteral("*** MEGERŐSÍTÉS ***"));
-        QCOMPARE(m_messages[0].Buttons, MessageButtons::YesNo);
+        QCOMPARE(m_recorder->Messages.size(), 2);
+        QCOMPARE(m_recorder->Messages[0].Text,
+                 QStringLiteral("Minden információt elmentettél? (I/N)"));
+        QCOMPARE(m_recorder->Messages[0].Caption, QStringLiteral("*** MEGERŐSÍTÉS ***"));
+        QCOMPARE(m_recorder->Messages[0].Buttons, MessageButtons::YesNo);
     }
 
     void sourceChangeWaitsForTheNextStart()

@@ -26,23 +26,15 @@ std::vector<std::string> SplitFields(const std::string &word)
     throw UsageError("bad step '" + word + "': " + why);
 }
 
-std::string Trimmed(const std::string &text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
-SimulationStep ParseStep(const std::string &word)
+MeasurementStep ParseStep(const std::string &word)
 {
     const std::vector<std::string> fields = SplitFields(word);
     if (fields.size() != 5)
         Refuse(word, "expected ACTION:SOURCE:GAIN:POSITION:TICKS");
 
-    SimulationStep step;
+    MeasurementStep step;
     if (fields[0] == "start")
         step.Clear = true;
     else if (fields[0] == "continue")
@@ -61,7 +53,7 @@ SimulationStep ParseStep(const std::string &word)
 
     if (fields[2] != "-") {
         // Read as the gain box reads its text.
-        const std::optional<std::int32_t> gain = ReadInteger(Trimmed(fields[2]));
+        const std::optional<std::int32_t> gain = ReadInteger(TrimControls(fields[2]));
         if (!gain)
             Refuse(word, "the gain '" + fields[2] + "' is not a whole number");
         if (*gain == 0)

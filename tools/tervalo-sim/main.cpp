@@ -2,8 +2,8 @@
 // the program would count them, without waiting for the clock, and writes the
 // spectrum in the program's text export format.
 
-#include "Acquisition.h"
 #include "CommandLine.h"
+#include "Measurement.h"
 #include "NumberText.h"
 #include "Progress.h"
 #include "SpectrumFile.h"
@@ -62,12 +62,13 @@ void ShowVersion()
 }
 
 // The summary's numbers in the program's formats.
-void ShowSummary(const Acquisition &acquisition)
+void ShowSummary(const Measurement &measurement)
 {
-    std::cerr << "ticks " << acquisition.TickCount << ", total counts " << acquisition.TotalCounts
-              << ", pass fraction " << FormatFixed(acquisition.PassFraction, 0, 6) << ", real time "
-              << acquisition.RealTimeSeconds() << " s, live time "
-              << FormatFixed(acquisition.LiveTime(), 0, 3) << " s\n";
+    std::cerr << "ticks " << measurement.TickCount() << ", total counts "
+              << measurement.TotalCounts() << ", pass fraction "
+              << FormatFixed(measurement.PassFraction(), 0, 6) << ", real time "
+              << measurement.RealTimeSeconds() << " s, live time "
+              << FormatFixed(measurement.LiveTime(), 0, 3) << " s\n";
 }
 
 } // namespace
@@ -102,35 +103,18 @@ int main(int argc, char **argv)
         return WriteFailed;
     }
 
-    SourceModel model;
-    RandomGenerator random;
-    Acquisition acquisition(model, random);
-    BuildSourceModel(model, Source::Nincs); // as the window's creation does
-
+    Measurement measurement;
     std::int64_t totalTicks = 0;
-    for (const SimulationStep &step : plan.Steps)
+    for (const MeasurementStep &step : plan.Steps)
         totalTicks += step.Ticks;
     Progress progress(totalTicks);
     std::int64_t ticksDone = 0;
-
-    for (const SimulationStep &step : plan.Steps) {
-        if (step.Clear)
-            acquisition.Clear();
-        if (step.Gain)
-            model.KeVPerChannel = 35.0 / double(*step.Gain);
-        model.DiscriminatorKeV = step.Position * 0.5;
-        BuildSourceModel(model, step.Source);
-        acquisition.PreRun();
-        for (std::int64_t tick = 0; tick < step.Ticks; ++tick) {
-            acquisition.DrawTick();
-            acquisition.EndTick();
-            progress.Update(++ticksDone);
-        }
-    }
+    for (const MeasurementStep &step : plan.Steps)
+        measurement.Replay(step, [&] { progress.Update(++ticksDone); });
     progress.Finish();
 
-    const auto countOf = [&acquisition](int channel) {
-        return double(acquisition.Histogram[channel]);
+    const auto countOf = [&measurement](int channel) {
+        return double(measurement.Histogram()[channel]);
     };
     if (!WriteSpectrum(output, countOf))
         error = LastErrorText();
@@ -142,6 +126,6 @@ int main(int argc, char **argv)
         return WriteFailed;
     }
 
-    ShowSummary(acquisition);
+    ShowSummary(measurement);
     return Success;
 }

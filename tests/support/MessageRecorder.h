@@ -1,0 +1,33 @@
+// Answers every message box for a test and keeps what was asked: OK, or for a
+// question the answers queued in Answers (No when none is left).
+#pragma once
+
+#include "MessageBox.h"
+
+#include <QList>
+
+#include <deque>
+
+class MessageRecorder
+{
+public:
+    MessageRecorder()
+    {
+        tervalo::SetMessageHandler([this](const tervalo::MessageRequest &request) {
+            Messages.append(request);
+            if (request.Buttons != tervalo::MessageButtons::YesNo)
+                return tervalo::MessageAnswer::Ok;
+            if (Answers.empty())
+                return tervalo::MessageAnswer::No;
+            const tervalo::MessageAnswer answer = Answers.front();
+            Answers.pop_front();
+            return answer;
+        });
+    }
+    ~MessageRecorder() { tervalo::SetMessageHandler({}); }
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    QList<tervalo::MessageRequest> Messages;
+    std::deque<tervalo::MessageAnswer> Answers;
+};
