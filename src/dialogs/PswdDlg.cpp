@@ -1,5 +1,6 @@
 #include "PswdDlg.h"
 
+#include "ContestantDirectory.h"
 #include "DialogLook.h"
 #include "MessageBox.h"
 #include "NumberText.h"
@@ -92,7 +93,7 @@ bool TPasswordDlg::FormCloseQuery(int result)
     m_contestantCode = code;
     // An existing directory is as good as a new one, and a failure must not
     // keep the contestant from working: the outcome is not looked at.
-    QDir().mkdir(m_programDir + code);
+    tervalo::ContestantDirectory(m_programDir, code, tervalo::MakeDirectory::Yes);
     return true;
 }
 

@@ -52,4 +52,17 @@ bool DirectoryOfPathExists(const std::string &path)
     return stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+void GiveToOwnerOfParent(const std::string &directory)
+{
+    if (::geteuid() != 0)
+        return;
+    const std::string::size_type slash = directory.find_last_of('/');
+    const std::string parent = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : directory.substr(0, slash);
+    struct stat status;
+    if (stat(parent.c_str(), &status) == 0)
+        (void)::chown(directory.c_str(), status.st_uid, status.st_gid);
+}
+
 } // namespace tervalo

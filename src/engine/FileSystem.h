@@ -1,6 +1,6 @@
 // The program's calls to the operating system's file functions, in one unit
-// so that a port touches only this: a file written in one piece, and whether
-// the directory of a path exists.
+// so that a port touches only this: a file written in one piece, whether the
+// directory of a path exists, and the owner of a new directory.
 #pragma once
 
 #include <string>
@@ -32,5 +32,10 @@ private:
 
 // True when the directory that would hold the file at path exists.
 bool DirectoryOfPathExists(const std::string &path);
+
+// Run by the administrator, hands a directory just made to the owner of the
+// folder that holds it, who could not write into it otherwise. Does nothing
+// for anyone else, and failures are passed over.
+void GiveToOwnerOfParent(const std::string &directory);
 
 } // namespace tervalo

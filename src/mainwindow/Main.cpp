@@ -5,6 +5,7 @@
 
 #include "Main.h"
 
+#include "ContestantDirectory.h"
 #include "DialogLook.h"
 #include "HelicalPotmeter.h"
 #include "MessageBox.h"
@@ -128,6 +129,7 @@ void TForm1::FormActivate()
         QCoreApplication::exit(0);
     }
     m_contestantCode = TrimmedEntry(entered);
+    m_contestantDir = ContestantDirectory(m_programDir, m_contestantCode, MakeDirectory::Yes);
     setWindowTitle(QStringLiteral("Pelmaran 2026     Versenyző kódja: ") + m_contestantCode);
     activateWindow();
     setFocus();

@@ -100,6 +100,9 @@ public:
     int CursorChannel() const { return m_cursorChannel; }
     QString ContestantCode() const { return m_contestantCode; }
     QString ProgramDir() const { return m_programDir; }
+    // Where the contestant's files go: ProgramDir() + the code, or where
+    // that cannot be written, Tervalo/<code> in the documents folder.
+    QString ContestantDir() const { return m_contestantDir; }
     void SetProgramDir(const QString &directory) { m_programDir = directory; }
     const tervalo::SourceModel &Model() const { return m_measurement.Model(); }
     const tervalo::RandomGenerator &Random() const { return m_measurement.Random(); }
@@ -248,6 +251,7 @@ private:
     tervalo::SpectrumChart::PlotRect m_plotRect;
     QString m_contestantCode;
     QString m_programDir;
+    QString m_contestantDir;
     std::array<AxisBinding, 2> m_axisBindings; // tags 1 and 2
     std::chrono::steady_clock::time_point m_tickStart;
     bool m_loopActive = false;

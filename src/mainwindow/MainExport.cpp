@@ -32,7 +32,7 @@ QImage TForm1::RenderClientArea() const
 
 void TForm1::Mentskpknt1Click()
 {
-    SaveDialog1.InitialDir = m_programDir + m_contestantCode;
+    SaveDialog1.InitialDir = m_contestantDir;
     if (!ExecuteSaveDialog())
         return;
     const QString path = SaveDialog1.FileName;

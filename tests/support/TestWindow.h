@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,9 @@
 class TestWindow : public TForm1
 {
 public:
+    // The contestant's directory is made in a folder of the test's own.
+    TestWindow() { SetProgramDir(m_programDir.path() + QLatin1Char('/')); }
+
     bool AnswerCode = true;
     QString CodeText = QStringLiteral("42");
     int CodeDialogShown = 0;
@@ -50,5 +54,6 @@ protected:
     void AwaitTickEnd() override;
 
 private:
+    QTemporaryDir m_programDir;
     std::multimap<std::int64_t, std::function<void()>> m_actions;
 };
