@@ -1,52 +1,16 @@
 #include "Measurement.h"
 #include "NumberText.h"
+#include "ReadFile.h"
+#include "RunProcess.h"
 #include "SimulationPlan.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 
 using namespace tervalo;
 
 namespace {
-
-struct RunResult
-{
-    int ExitStatus = -1;
-    std::string Output;
-};
-
-// Runs tervalo-sim through the shell with the given arguments and environment,
-// its standard error going to errorFile.
-RunResult RunSimulator(const std::string &arguments, const std::string &environment = "",
-                       const std::string &errorFile = "/dev/null")
-{
-    const std::string command =
-        environment + " " TERVALO_SIM_PATH " " + arguments + " 2>" + errorFile;
-    RunResult result;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.Output.append(buffer, n);
-    const int status = pclose(pipe);
-    result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::string ReadFile(const std::filesystem::path &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 TEST(SimulationPlan, ReadsSteps)
 {
@@ -91,7 +55,7 @@ TEST_P(BadArgumentsTest, NamesTheBadWordExitsWith2AndWritesNoFile)
     std::string arguments = "--out " + out.string();
     for (const std::string &word : words)
         arguments += " '" + word + "'";
-    EXPECT_EQ(RunSimulator(arguments).ExitStatus, 2);
+    EXPECT_EQ(RunProcess(TERVALO_SIM_PATH, arguments).ExitStatus, 2);
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
@@ -151,7 +115,7 @@ TEST_P(CommandLineTest, HelpsWritesOrRefusesWithItsExitStatus)
     for (std::size_t at; (at = arguments.find("OUT")) != std::string::npos;)
         arguments.replace(at, 3, out.string());
 
-    const RunResult run = RunSimulator(arguments, "", errors.string());
+    const ProcessResult run = RunProcess(TERVALO_SIM_PATH, arguments, "", errors.string());
     const std::string error = ReadFile(errors);
     EXPECT_EQ(run.ExitStatus, row.ExitStatus) << error;
     EXPECT_EQ(std::filesystem::exists(out), row.FileWritten);
@@ -264,13 +228,14 @@ TEST(Simulator, WritesWhatTheEngineCountsInTheExportFormat)
     const std::filesystem::path out =
         std::filesystem::temp_directory_path() / "tervalo-sim-series.txt";
     const std::string steps = " start:u238:10:0:100 continue:ismeretlen:-:40:50";
-    ASSERT_EQ(RunSimulator("--out " + out.string() + steps).ExitStatus, 0);
+    ASSERT_EQ(RunProcess(TERVALO_SIM_PATH, "--out " + out.string() + steps).ExitStatus, 0);
     const std::string written = ReadFile(out);
     EXPECT_EQ(written.size(), 81920u);
     EXPECT_EQ(written, expected);
 
     // Standard output carries the same bytes, also under a comma locale.
-    const RunResult piped = RunSimulator(steps, "LC_ALL=hu_HU.UTF-8 LANG=hu_HU.UTF-8");
+    const ProcessResult piped =
+        RunProcess(TERVALO_SIM_PATH, steps, "LC_ALL=hu_HU.UTF-8 LANG=hu_HU.UTF-8");
     EXPECT_EQ(piped.ExitStatus, 0);
     EXPECT_EQ(piped.Output, expected);
     std::filesystem::remove(out);

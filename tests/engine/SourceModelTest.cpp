@@ -1,9 +1,7 @@
+#include "CommaLocales.h"
 #include "spektrm.h"
 
 #include <gtest/gtest.h>
-
-#include <clocale>
-#include <locale>
 
 using namespace tervalo;
 
@@ -167,21 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SourceModel, ReadsNumbersWithAPointInAnyLocale)
 {
-    struct CommaDecimal : std::numpunct<char>
-    {
-        char do_decimal_point() const override { return ','; }
-    };
-    const std::locale previous =
-        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
-    for (const char *name : {"hu_HU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
-        if (std::setlocale(LC_NUMERIC, name))
-            break;
-    }
+    const CommaLocales locales;
     EXPECT_EQ(ParseReal("4722.5"), 4722.5);
     EXPECT_EQ(ParseReal("+1.5e2"), 150.0);
     EXPECT_THROW(ParseReal("4722,5"), SourceTableError);
-    std::setlocale(LC_NUMERIC, "C");
-    std::locale::global(previous);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The spectrum text file as the window's text export and tervalo-sim write it.
 
 #include "SpectrumFile.h"
+#include "ReadFile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,14 +19,6 @@ using namespace tervalo;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> SplitLines(const std::string &text)
 {
