@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -27,7 +28,13 @@ int main(int argc, char *argv[])
     for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList())
         icon.addFile(file.filePath());
     QApplication::setWindowIcon(icon);
+    // One look on every desktop: a dark theme's palette would turn the
+    // read-only boxes black on black, and the saved picture would differ.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    // Dates in the file dialog in Hungarian; the numbers the program writes
+    // keep "." whatever the locale.
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
     // The platform's own buttons and the save dialog speak Hungarian too,
     // where Qt's translations are installed.
     QTranslator qtTranslator;

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -428,6 +429,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     }
     if (IsEntryBox(watched) && FilterEntryEvent(static_cast<QLineEdit *>(watched), event))
         return true;
+    if (IsContextMenuKey(watched, event)) {
+        auto *focus = static_cast<QWidget *>(watched);
+        ShowPopupMenu(focus->mapToGlobal(focus->rect().center()));
+        return true;
+    }
     // The click that took the focus from a refused entry is dropped, so a
     // button it pressed is not left drawn down.
     if (type == QEvent::MouseButtonPress && m_dropPress) {
@@ -436,6 +442,22 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::IsContextMenuKey(QObject *watched, QEvent *event) const
+{
+    // The menu key and Shift+F10 open the exports wherever the focus is in
+    // this window, also in a box whose own menu the mouse still reaches.
+    if (!watched->isWidgetType() || watched != QApplication::focusWidget() ||
+        static_cast<QWidget *>(watched)->window() != this)
+        return false;
+    if (event->type() == QEvent::ContextMenu)
+        return static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    return key->key() == Qt::Key_Menu ||
+           (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
 }
 
 bool TForm1::FilterEntryEvent(QLineEdit *edit, QEvent *event)

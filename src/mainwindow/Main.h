@@ -206,6 +206,9 @@ private:
     void CreateCursorGroup();
     void CreateRoiGroup();
     void CreateMenus();
+    void SetTabOrder();
+    // Labels as their boxes' buddies and a screen reader's names.
+    void NameControls();
     void ConnectHandlers();
     void ResetSpectrumSeries();
     void SetControlsLocked(bool locked);
@@ -232,6 +235,7 @@ private:
     // The entry boxes' Enter, focus loss and click rules; true when the
     // event has been dealt with.
     bool FilterEntryEvent(QLineEdit *edit, QEvent *event);
+    bool IsContextMenuKey(QObject *watched, QEvent *event) const;
     static void SetEntryColour(QWidget *box, const QColor &colour);
 
     const AxisBinding &BindingOf(const QObject *control) const;

@@ -67,6 +67,8 @@ void TForm1::PlaceCursor(int channel)
     const double count =
         channel >= 0 && channel < Chart1->PointCount(0) ? Chart1->Y(0, channel) : 0.0;
     ShowText(Edit4, QString::number(std::int64_t(RoundHalfEven(count))));
+    Chart1->setAccessibleDescription(
+        QStringLiteral("Kurzor: %1. csatorna, %2 beütés").arg(channel).arg(Edit4->text()));
 }
 
 QString TForm1::DigitsOnly(const QString &text)

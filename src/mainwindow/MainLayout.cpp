@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -150,7 +151,78 @@ void TForm1::CreateControls()
         EtchedFrame(group, Palette::Teal, QColor(150, 200, 200), 14);
     EtchedFrame(GroupBox7, Palette::MoneyGreen, QColor(160, 190, 160), 0);
     EtchedFrame(GroupBox9, Palette::MoneyGreen, QColor(160, 190, 160), 18);
+    SetTabOrder();
+    NameControls();
     adjustSize();
+}
+
+void TForm1::SetTabOrder()
+{
+    // The panels left to right, each top to bottom. The gain box's own text
+    // field lies under Edit15, which only shows it.
+    Edit15->setFocusPolicy(Qt::NoFocus);
+    // The one tab page needs no stop of its own.
+    PageControl1->setFocusPolicy(Qt::NoFocus);
+    PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // The chart takes the focus only from the keyboard, for a screen reader
+    // to tell where the cursor stands; clicks place the cursor as before.
+    Chart1->setFocusPolicy(Qt::TabFocus);
+    const QList<QWidget *> order = {ComboBox1,    HelicalPotmeter1,
+                                    Edit13, // amplifier
+                                    Edit10,       Edit11,
+                                    Edit12,       BitBtn1,
+                                    Button1, // measurement
+                                    RadioButton3, RadioButton1,
+                                    RadioButton2, //
+                                    CheckBox5,    CheckBox0,
+                                    Edit0,        Edit7,
+                                    Edit8, // display
+                                    Edit6,        Edit9,
+                                    Edit5,        Button4,
+                                    Chart1, //
+                                    CheckBox1,    Edit1,
+                                    Edit3,        Edit4,
+                                    Edit2,        CheckBox2};
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::NameControls()
+{
+    const std::pair<QLabel *, QWidget *> buddies[] = {
+        {Label19, ComboBox1}, {Label20, Edit13}, {Label9, Edit10}, {Label10, Edit11},
+        {Label18, Edit12},    {Label3, Edit7},   {Label4, Edit8},  {Label5, Edit6},
+        {Label7, Edit9},      {Label6, Edit5},   {Label1, Edit3},  {Label2, Edit4}};
+    for (const auto &[label, box] : buddies)
+        label->setBuddy(box);
+    const std::pair<QWidget *, const char *> names[] = {
+        {ComboBox1, "Erősítés"},
+        {Edit15, "Erősítés kijelzője"},
+        {Edit13, "Vágási szint"},
+        {Edit10, "Mérési idő (s)"},
+        {Edit11, "Valós idő (s)"},
+        {Edit12, "Élő idő (s)"},
+        {CheckBox5, "Logaritmikus beütésszám tengely"},
+        {CheckBox0, "Beütésszám tengely automatikus maximuma"},
+        {Edit0, "Beütésszám tengely maximuma"},
+        {Edit7, "ROI alsó határ"},
+        {Edit8, "ROI felső határ"},
+        {Edit6, "Bruttó"},
+        {Edit9, "Nettó"},
+        {Edit5, "Átlag (csatorna)"},
+        {Chart1, "Alfa energia spektrum"},
+        {CheckBox1, "Csatornatengely automatikus minimuma"},
+        {Edit1, "Csatornatengely minimuma"},
+        {Edit3, "Kurzor csatornája (X)"},
+        {Edit4, "Kurzor beütésszáma (Y)"},
+        {Edit2, "Csatornatengely maximuma"},
+        {CheckBox2, "Csatornatengely automatikus maximuma"}};
+    for (const auto &[widget, name] : names)
+        widget->setAccessibleName(QString::fromUtf8(name));
+    UpDown1->SetAccessibleNames(QStringLiteral("Csatornatengely minimuma: növelés"),
+                                QStringLiteral("Csatornatengely minimuma: csökkentés"));
+    UpDown2->SetAccessibleNames(QStringLiteral("Csatornatengely maximuma: növelés"),
+                                QStringLiteral("Csatornatengely maximuma: csökkentés"));
 }
 
 void TForm1::CreateAmplifierPanel()
@@ -349,14 +421,17 @@ void TForm1::CreateMenus()
     };
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    AlfaEnergik1 = named(bar->addAction(QStringLiteral("Alfa-energiák")), "AlfaEnergik1");
-    Kilps2 = named(bar->addAction(QStringLiteral("Vége")), "Kilps2");
-    HelpMenuItem = bar->addMenu(QStringLiteral("Súgó"));
+    // The "&" marks each item's Alt letter; the captions read as before.
+    AlfaEnergik1 = named(bar->addAction(QStringLiteral("&Alfa-energiák")), "AlfaEnergik1");
+    Kilps2 = named(bar->addAction(QStringLiteral("&Vége")), "Kilps2");
+    HelpMenuItem = bar->addMenu(QStringLiteral("&Súgó"));
     HelpMenuItem->setObjectName(QStringLiteral("HelpMenuItem"));
-    Feladatok = named(HelpMenuItem->addAction(QStringLiteral("Feladatok")), "Feladatok");
+    Feladatok = named(HelpMenuItem->addAction(QStringLiteral("&Feladatok")), "Feladatok");
     Programhasznlata1 =
-        named(HelpMenuItem->addAction(QStringLiteral("Program használata")), "Programhasznlata1");
-    Nvjegy1 = named(HelpMenuItem->addAction(QStringLiteral("Névjegy")), "Nvjegy1");
+        named(HelpMenuItem->addAction(QStringLiteral("&Program használata")), "Programhasznlata1");
+    Programhasznlata1->setShortcut(QKeySequence::HelpContents);
+    Programhasznlata1->setShortcutContext(Qt::ApplicationShortcut);
+    Nvjegy1 = named(HelpMenuItem->addAction(QStringLiteral("&Névjegy")), "Nvjegy1");
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

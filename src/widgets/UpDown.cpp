@@ -37,6 +37,12 @@ UpDown::UpDown(QWidget *parent)
     connect(m_down, &QToolButton::clicked, this, [this] { emit StepRequested(false); });
 }
 
+void UpDown::SetAccessibleNames(const QString &up, const QString &down)
+{
+    m_up->setAccessibleName(up);
+    m_down->setAccessibleName(down);
+}
+
 void UpDown::SetAssociate(QLineEdit *edit)
 {
     if (m_associate)

@@ -31,6 +31,9 @@ public:
     void SetAssociate(QLineEdit *edit);
     QLineEdit *Associate() const { return m_associate; }
 
+    // What a screen reader calls the two arrows.
+    void SetAccessibleNames(const QString &up, const QString &down);
+
     // Clicks an arrow, as a user would.
     void Step(bool up) { emit StepRequested(up); }
 
