@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
+#include "QtFixtures.h"
 #include "TestWindow.h"
 #include "UpDown.h"
 
@@ -293,14 +294,16 @@ private slots:
         TestForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_VERIFY(!form.ContestantCode().isEmpty());
+        PumpEvents();
+        QVERIFY(!form.ContestantCode().isEmpty());
         auto *edit = form.findChild<QLineEdit *>(box);
         edit->setFocus();
-        QTRY_VERIFY(edit->hasFocus());
+        QVERIFY(edit->hasFocus());
         edit->setText(text);
         form.Edit5->setFocus();
+        PumpEvents();
         QCOMPARE(m_recorder->Messages.size(), 1);
-        QTRY_VERIFY(edit->hasFocus());
+        QVERIFY(edit->hasFocus());
         QCOMPARE(form.RoiLow() + form.RoiHigh(), 0);
     }
 
@@ -493,6 +496,38 @@ private slots:
         QCOMPARE(form.Chart1->Maximum(Axis::Left), maximum);
     }
 
+    // During a measurement the count axis turns automatic at a whole second
+    // once a count has passed 10, if "Auto" is ticked. With "Nincs" and the
+    // discriminator at 375 the largest count is 10 at tick 10, 11 at tick 11
+    // and 15 at tick 20.
+    void countAxisTurnsAutomaticAtAWholeSecond_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<bool>("autoTicked");
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("10 at the first second is not past 10") << 10 << true << false;
+        QTest::newRow("past 10 between two seconds") << 19 << true << false;
+        QTest::newRow("past 10 at the second second") << 20 << true << true;
+        QTest::newRow("Auto unticked") << 20 << false << false;
+    }
+
+    void countAxisTurnsAutomaticAtAWholeSecond()
+    {
+        QFETCH(int, ticks);
+        QFETCH(bool, autoTicked);
+        QFETCH(bool, automatic);
+        TestForm form;
+        form.Edit13->setText(QStringLiteral("375"));
+        form.Edit13Exit();
+        if (!autoTicked)
+            form.CheckBox0->click();
+        form.AtTick(ticks, [&form] { form.Button1->click(); });
+        form.BitBtn1Click();
+        QCOMPARE(form.TickCount(), ticks);
+        QVERIFY(form.Chart1->MaxY(0) >= 10);
+        QCOMPARE(form.Chart1->AutomaticMaximum(Axis::Left), automatic);
+    }
+
     void channelAxisSteps_data()
     {
         QTest::addColumn<bool>("maximumBox");
@@ -605,6 +640,22 @@ private slots:
         QCOMPARE(form.Edit3->text(), QStringLiteral("1000"));
     }
 
+    // The refresh while measuring evaluates the region of interest again on
+    // the counts the chart holds now, with no drawing in between.
+    void refreshWhileMeasuringEvaluatesTheRoiAgain()
+    {
+        TestForm form;
+        SetCounts(form, 10, {2, 5, 10, 5, 4});
+        TypeRoi(form, 10, 14);
+        form.PlaceCursor(12);
+        SetCounts(form, 10, {2, 5, 20, 5, 4});
+        form.Timer1Timer();
+        QCOMPARE(form.Edit4->text(), QStringLiteral("20"));
+        QCOMPARE(form.Edit6->text(), QStringLiteral("36"));
+        QCOMPARE(form.Edit9->text(), QStringLiteral("    21.000"));
+        QCOMPARE(form.Edit5->text(), QStringLiteral("    11.952"));
+    }
+
     void logView()
     {
         TestForm form;
@@ -699,9 +750,10 @@ private slots:
         TestForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_VERIFY(!form.ContestantCode().isEmpty());
+        PumpEvents();
+        QVERIFY(!form.ContestantCode().isEmpty());
         form.Edit8->setFocus();
-        QTRY_VERIFY(form.Edit8->hasFocus());
+        QVERIFY(form.Edit8->hasFocus());
         form.Edit8->setText(QStringLiteral("123"));
         QCOMPARE(form.Edit8->cursorPosition(), 3);
         QTest::keyPress(form.Edit8, Qt::Key_Left);
@@ -717,14 +769,16 @@ private slots:
         TestForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_COMPARE(form.windowTitle(), QStringLiteral("Pelmaran 2026     Versenyző kódja: 42"));
+        PumpEvents();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Pelmaran 2026     Versenyző kódja: 42"));
         SetCounts(form, 10, {2, 5, 10, 5, 4});
         TypeRoi(form, 10, 14);
-        QTRY_COMPARE(BlueChannels(form), Range(10, 14));
-        QTest::qWait(50);
+        PumpEvents();
+        QCOMPARE(BlueChannels(form), Range(10, 14));
         const int drawings = form.Chart1->DrawCount();
         QVERIFY(drawings > 0);
-        QTest::qWait(300);
+        // A drawing that asked for the next would draw once in every round.
+        PumpEvents();
         QCOMPARE(form.Chart1->DrawCount(), drawings);
     }
 };

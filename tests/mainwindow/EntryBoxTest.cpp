@@ -12,10 +12,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -41,24 +41,18 @@ void RunSteps(TestForm &form, bool measuring, const QList<Step> &steps)
         return;
     }
     constexpr int TicksBetweenSteps = 4;
-    int next = 0;
-    int waited = 0;
-    bool inStep = false;
-    QTimer pacer;
-    QObject::connect(&pacer, &QTimer::timeout, &form, [&] {
-        if (inStep || ++waited < TicksBetweenSteps)
-            return;
-        waited = 0;
-        inStep = true;
-        if (next < steps.size())
-            steps[next++]();
-        else if (form.Running())
+    int done = 0;
+    for (int next = 0; next < steps.size(); ++next)
+        form.AtTick(TicksBetweenSteps * (next + 1), [&done, &steps, next] {
+            steps[next]();
+            ++done;
+        });
+    form.AtTick(TicksBetweenSteps * (steps.size() + 1), [&form] {
+        if (form.Running())
             form.Button1Click();
-        inStep = false;
     });
-    pacer.start(0);
     form.BitBtn1Click();
-    QCOMPARE(next, steps.size());
+    QCOMPARE(done, steps.size());
 }
 
 // Keys go where the focus is, as a keyboard's do.
@@ -242,6 +236,44 @@ private slots:
         QVERIFY(!buttonLeftDown);
         QVERIFY(!form.Button4->isDown());
         QVERIFY(form.RoiHigh() > 0);
+    }
+
+    // The box loses the focus without the contestant leaving it when another
+    // window is activated or a popup menu opens: no exit, so a refused text
+    // raises no error box. Tab, a real exit, shows that it would.
+    void focusLossThatIsNoExit_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("another window activated") << "window" << 0;
+        QTest::newRow("a popup menu opens") << "popup" << 0;
+        QTest::newRow("Tab") << "tab" << 1;
+    }
+
+    void focusLossThatIsNoExit()
+    {
+        QFETCH(QString, loss);
+        QFETCH(int, messages);
+        TestForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::mouseClick(form.Edit10, Qt::LeftButton);
+        TypeKeys(QStringLiteral("-1"));
+        QWidget other;
+        QMenu popup;
+        popup.addAction(QStringLiteral("x"));
+        if (loss == QLatin1String("window")) {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else if (loss == QLatin1String("popup")) {
+            popup.popup(form.mapToGlobal(QPoint(20, 20)));
+        } else {
+            PressKey(Qt::Key_Tab);
+        }
+        QCOMPARE(m_recorder->Messages.size(), messages);
+        QCOMPARE(form.Edit10->text(), QStringLiteral("-1"));
+        QCOMPARE(form.PresetTime(), 0);
     }
 
     void lockingTheKnobShowsItsPositionInTheBox()

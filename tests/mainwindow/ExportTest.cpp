@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
+#include "QtFixtures.h"
 #include "SaveDialog.h"
 #include "TestWindow.h"
 
@@ -14,16 +15,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <clocale>
 #include <cstdlib>
 #include <functional>
-#include <locale>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -55,12 +53,6 @@ Answer Choose(const QString &path, int filterIndex = 0)
             dialog.FilterIndex = filterIndex;
         return true;
     };
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void WriteAll(const QString &path, const QByteArray &data)
@@ -108,42 +100,6 @@ struct ShownState
                RoiLow == other.RoiLow && RoiHigh == other.RoiHigh &&
                CursorChannel == other.CursorChannel && Running == other.Running;
     }
-};
-
-// A user whose every number format writes a decimal comma: Qt's default
-// locale, the C++ global locale and, where one is installed, the C locale.
-class CommaLocales
-{
-public:
-    CommaLocales()
-        : m_cLocale(std::setlocale(LC_ALL, nullptr)),
-          m_cppLocale(std::locale::global(std::locale(std::locale::classic(), new CommaDecimal)))
-    {
-        QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
-        for (const char *name : {"hu_HU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "hu_HU", "de_DE"}) {
-            if (std::setlocale(LC_ALL, name))
-                break;
-        }
-    }
-
-    ~CommaLocales()
-    {
-        std::setlocale(LC_ALL, m_cLocale.c_str());
-        std::locale::global(m_cppLocale);
-        QLocale::setDefault(m_qtLocale);
-    }
-
-private:
-    struct CommaDecimal : std::numpunct<char>
-    {
-        char do_decimal_point() const override { return ','; }
-        char do_thousands_sep() const override { return '.'; }
-        std::string do_grouping() const override { return "\3"; }
-    };
-
-    QLocale m_qtLocale;
-    std::string m_cLocale;
-    std::locale m_cppLocale;
 };
 
 // Lowers the limit of open files so that no further file can be opened, and
@@ -275,16 +231,12 @@ private slots:
     {
         m_directory.emplace();
         QVERIFY(m_directory->isValid());
-        m_recorder->Messages.clear();
-        SetMessageHandler([this](const MessageRequest &request) {
-            m_recorder->Messages.append(request);
-            return MessageAnswer::Ok;
-        });
+        m_recorder.emplace();
     }
 
     void cleanup()
     {
-        SetMessageHandler({});
+        m_recorder.reset();
         m_directory.reset();
     }
 
@@ -323,7 +275,7 @@ private slots:
         const ShownState before(form);
 
         {
-            std::optional<CommaLocales> locales;
+            std::optional<QtCommaLocales> locales;
             if (commaLocale)
                 locales.emplace();
             form.Mentsfjlknt1->trigger();
@@ -331,7 +283,7 @@ private slots:
 
         QVERIFY(m_recorder->Messages.isEmpty());
         QVERIFY(ShownState(form) == before);
-        const QByteArray text = ReadAll(path);
+        const QByteArray text = ReadFile(path);
         QCOMPARE(text.size(), size);
         QCOMPARE(text.split('\n').value(channel), line + '\r');
         QCOMPARE(text, expected);
@@ -462,7 +414,7 @@ private slots:
 
         QVERIFY(m_recorder->Messages.isEmpty());
         QVERIFY(ShownState(form) == before);
-        const QByteArray data = ReadAll(path);
+        const QByteArray data = ReadFile(path);
         const QImage clientArea = form.ClientArea();
         QCOMPARE(clientArea.size(), QSize(1237, 601));
         QCOMPARE(clientArea.size(), form.centralWidget()->size());
@@ -605,7 +557,7 @@ private slots:
         if (image)
             QCOMPARE(QImage(good).size(), QSize(1237, 601));
         else
-            QCOMPARE(ReadAll(good), ExpectedText(form));
+            QCOMPARE(ReadFile(good), ExpectedText(form));
     }
 
     void textExportDuringAMeasurement()
@@ -631,7 +583,7 @@ private slots:
             return true;
         };
         // The first event processing of the loop comes after its first tick.
-        QTimer::singleShot(0, &form, [&] {
+        form.AtTick(1, [&] {
             running = form.Running();
             ticksAtExport = form.TickCount();
             form.Mentsfjlknt1->trigger();
@@ -643,7 +595,7 @@ private slots:
         QVERIFY(running);
         QVERIFY(held);
         QVERIFY(m_recorder->Messages.isEmpty());
-        QCOMPARE(ReadAll(path), shownAtClose);
+        QCOMPARE(ReadFile(path), shownAtClose);
         QVERIFY(totalShown > 0);
         // The measurement went on afterwards to its preset time.
         QVERIFY(ticksAtExport < 10);

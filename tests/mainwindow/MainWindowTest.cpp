@@ -3,16 +3,19 @@
 
 #include "HelicalPotmeter.h"
 #include "Main.h"
+#include "Measurement.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
 #include "NumberText.h"
 #include "PswdDlg.h"
+#include "RunProcess.h"
 #include "TestWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -112,9 +115,13 @@ private slots:
         form.AnswerCode = false;
         form.show();
         // The event loop starts, the window's first activation shows the
-        // code dialog, and its cancellation ends the loop.
-        QTimer::singleShot(0, &form, [&form] { form.FormActivate(); });
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        // code dialog, and its cancellation ends the loop. A loop that goes
+        // on reaches the exit posted after the activation, which says 1.
+        QTimer::singleShot(0, &form, [&form] {
+            form.FormActivate();
+            QMetaObject::invokeMethod(
+                &form, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(form.close());
         QVERIFY(m_recorder->Messages.isEmpty());
@@ -137,10 +144,9 @@ private slots:
         QCOMPARE(form.Edit12->text(), QString::fromStdString(FormatFixed(
                                           5 - double(form.TotalCounts()) * 1.56e-5, 10, 3)));
 
-        QProcess simulator;
-        simulator.start(QStringLiteral(TERVALO_SIM_PATH), {QStringLiteral("start:u238:10:0:50")});
-        QVERIFY(simulator.waitForFinished(30000));
-        const QList<QByteArray> lines = simulator.readAllStandardOutput().split('\n');
+        const ProcessResult simulator = RunProcess(TERVALO_SIM_PATH, "start:u238:10:0:50");
+        QCOMPARE(simulator.ExitStatus, 0);
+        const QList<QByteArray> lines = QByteArray::fromStdString(simulator.Output).split('\n');
         for (int channel = 0; channel < 4096; ++channel) {
             const QByteArray count = lines[channel].split(',').value(1).trimmed();
             QCOMPARE(form.Chart1->Y(0, channel), count.toDouble());
@@ -186,6 +192,33 @@ private slots:
         QCOMPARE(form.Button1->text(), QStringLiteral("Folytatás"));
     }
 
+    // "Stop" and "Folytatás" handled in one event pump: the loop already
+    // running takes the continuation over, so the second press returns at
+    // once and the events drawn are those of one start and one continuation.
+    void stopAndContinueInOnePumpDrawInOneLoop()
+    {
+        TestForm form;
+        form.ComboBox1->setCurrentIndex(3); // gain 10
+        form.RadioButton1->setChecked(true);
+        std::int64_t continuationReturnedAt = -1;
+        form.AtTick(5, [&form, &continuationReturnedAt] {
+            form.Button1->click();
+            form.Button1->click();
+            continuationReturnedAt = form.TickCount();
+        });
+        form.AtTick(12, [&form] { form.Button1->click(); });
+        form.BitBtn1Click();
+
+        QCOMPARE(continuationReturnedAt, 5);
+        QCOMPARE(form.TickCount(), 12);
+        Measurement expected;
+        expected.Replay({true, Source::U238U234, 10, 0, 5});
+        expected.Replay({false, Source::U238U234, std::nullopt, 0, 7});
+        QCOMPARE(form.Random().RandomState, expected.Random().RandomState);
+        QCOMPARE(form.TotalCounts(), expected.TotalCounts());
+        QVERIFY(form.Histogram() == expected.Histogram());
+    }
+
     void lockingFollowsTheMeasurement()
     {
         TestForm form;
@@ -225,6 +258,23 @@ private slots:
         form.HelicalPotmeter1Locked();
         QVERIFY(!form.Edit13->isEnabled());
         QCOMPARE(Base(form.Edit13), LockedColour);
+    }
+
+    // A stop gives the discriminator box the entry colour again when the
+    // knob is unlocked.
+    void stopWithTheKnobUnlockedColoursItsBoxForEntry()
+    {
+        TestForm form;
+        form.HelicalPotmeter1->SetLocked(false);
+        form.HelicalPotmeter1Locked();
+        QColor whileRunning;
+        form.AtTick(1, [&form, &whileRunning] {
+            whileRunning = Base(form.Edit13);
+            form.Button1->click();
+        });
+        form.BitBtn1Click();
+        QCOMPARE(whileRunning, LockedColour);
+        QCOMPARE(Base(form.Edit13), EntryColour);
     }
 
     void presetTimeEntry_data()
@@ -328,6 +378,27 @@ private slots:
         QCOMPARE(form.Model().KeVPerChannel, -5.0);
     }
 
+    // The gain box is read as tervalo-sim reads its gain: without the blanks
+    // and control characters around the number.
+    void gainTextIsTrimmed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tab before") << QStringLiteral("\t10");
+        QTest::newRow("blank before") << QStringLiteral(" 10");
+        QTest::newRow("blanks and a tab around") << QStringLiteral(" 10\t ");
+    }
+
+    void gainTextIsTrimmed()
+    {
+        QFETCH(QString, text);
+        TestForm form;
+        form.ComboBox1->setEditText(text);
+        QCOMPARE(form.Model().KeVPerChannel, KeVPerChannelAtGain(10));
+        QCOMPARE(form.Model().KeVPerChannel, 3.5);
+        QCOMPARE(form.Edit15->text(), text);
+        QVERIFY(m_recorder->Messages.isEmpty());
+    }
+
     void errorBoxCaptionIsTheProgramsName_data()
     {
         QTest::addColumn<QString>("executable");
@@ -367,6 +438,35 @@ private slots:
                  QStringLiteral("Minden információt elmentettél? (I/N)"));
         QCOMPARE(m_recorder->Messages[0].Caption, QStringLiteral("*** MEGERŐSÍTÉS ***"));
         QCOMPARE(m_recorder->Messages[0].Buttons, MessageButtons::YesNo);
+    }
+
+    void menusOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("alpha energies") << QStringLiteral("Alfa-energiák") << "alpha table";
+        QTest::newRow("tasks") << QStringLiteral("Feladatok") << "theory";
+        QTest::newRow("program usage") << QStringLiteral("Program használata") << "usage";
+        QTest::newRow("about") << QStringLiteral("Névjegy") << "about";
+    }
+
+    void menusOpenTheirWindows()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        TestForm form;
+        QAction *action = nullptr;
+        for (QAction *entry : form.menuBar()->actions()) {
+            const QList<QAction *> items = entry->menu() ? entry->menu()->actions() : QList{entry};
+            for (QAction *candidate : items) {
+                // The caption as shown, without the marks of the Alt letters.
+                if (QString(candidate->text()).remove(QLatin1Char('&')) == item)
+                    action = candidate;
+            }
+        }
+        QVERIFY(action);
+        action->trigger();
+        QCOMPARE(form.WindowsShown, QStringList{window});
     }
 
     void sourceChangeWaitsForTheNextStart()
