@@ -1,5 +1,7 @@
 #include "FigureKit.h"
 
+#include "Palette.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPalette>
 #include <QPolygonF>
@@ -12,18 +14,25 @@ namespace helppages {
 
 const QString FontFamily = QStringLiteral("Liberation Sans");
 
+namespace {
+
+// color thinned with white: share of it, the rest white.
+QColor OnWhite(const QColor &color, double share)
+{
+    auto mix = [share](double channel) { return 1.0 - (1.0 - channel) * share; };
+    return QColor::fromRgbF(float(mix(color.redF())), float(mix(color.greenF())),
+                            float(mix(color.blueF())));
+}
+
+} // namespace
+
 namespace colors {
 const QColor Ink(34, 34, 34);
 const QColor Muted(96, 96, 96);
 const QColor Grid(224, 224, 224);
-const QColor Teal(0, 128, 128);
-const QColor PaleTeal(226, 240, 240);
-const QColor MoneyGreen(192, 220, 192);
-const QColor Entry(255, 255, 204);
-const QColor SpectrumRed(220, 30, 30);
-const QColor RoiBlue(0, 0, 255);
-const QColor BackgroundLine(64, 0, 64);
-const QColor Cursor(255, 0, 255);
+const QColor PaleTeal = OnWhite(tervalo::Palette::Teal, 1.0 / 8.0);
+const QColor Alpha(200, 60, 40);
+const QColor Gamma(30, 90, 170);
 } // namespace colors
 
 QImage NewCanvas(int width, int height, const QColor &fill)
@@ -154,7 +163,7 @@ void DrawBadge(QPainter &painter, QPointF centre, int number, double radius)
 {
     painter.save();
     painter.setPen(QPen(Qt::white, 1.5));
-    painter.setBrush(colors::Teal.darker(115));
+    painter.setBrush(tervalo::Palette::Teal.darker(115));
     painter.drawEllipse(centre, radius, radius);
     painter.setPen(Qt::white);
     painter.setFont(SansFont(number >= 10 ? 10 : 11, true));

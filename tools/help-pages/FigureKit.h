@@ -1,6 +1,7 @@
 // Small drawing helpers shared by the figures of the help pages: a white
-// canvas, fonts, colours, arrows and short pieces of rich text (for sub- and
-// superscripts such as nuclide symbols).
+// canvas, fonts, the figures' own ink colours, arrows and short pieces of rich
+// text (for sub- and superscripts such as nuclide symbols). The program's own
+// colours come from Palette.h.
 #pragma once
 
 #include <QColor>
@@ -16,17 +17,12 @@ namespace helppages {
 extern const QString FontFamily;
 
 namespace colors {
-extern const QColor Ink;        // text and lines
-extern const QColor Muted;      // secondary text
-extern const QColor Grid;       // chart grid
-extern const QColor Teal;       // the program's panel colour, used for accents
-extern const QColor PaleTeal;   // box fills
-extern const QColor MoneyGreen; // the program's window background
-extern const QColor Entry;      // an entry box the user may edit
-extern const QColor SpectrumRed;
-extern const QColor RoiBlue;
-extern const QColor BackgroundLine;
-extern const QColor Cursor;
+extern const QColor Ink;      // text and lines
+extern const QColor Muted;    // secondary text
+extern const QColor Grid;     // chart grid
+extern const QColor PaleTeal; // box fills: the program's teal washed out
+extern const QColor Alpha;    // alpha particles and the discriminator level
+extern const QColor Gamma;    // the gamma transition
 } // namespace colors
 
 QImage NewCanvas(int width, int height, const QColor &fill = Qt::white);
@@ -51,7 +47,8 @@ void DrawArrow(QPainter &painter, QPointF tail, QPointF head, const QColor &colo
 void DrawDoubleArrow(QPainter &painter, QPointF a, QPointF b, const QColor &color = colors::Ink,
                      double width = 1.2, double headLength = 6.0, double headHalfWidth = 3.0);
 
-// A teal disc with a white number: the callout markers of the window figure.
+// A teal disc with a white number: the callout markers of the window figure,
+// which the usage page's paragraphs refer to.
 void DrawBadge(QPainter &painter, QPointF centre, int number, double radius = 8.5);
 
 } // namespace helppages

@@ -5,13 +5,21 @@
 //   src/resources/help/hasznalat.html -> src/resources/help/usage.png   (688 x 2045)
 //
 // The pages are Qt rich text (the HTML subset QTextDocument understands) and
-// may be edited freely. Their figures are drawn here (Figures.cpp) and referred
+// may be edited freely. Their figures, one file each (Figures.h), are referred
 // to in the pages as <img src="abra:NAME">. Each page is laid out 688 pixels
 // wide and padded with white to its nominal height; a page whose text needs
 // more rows is made taller (the help window scrolls any height above 825 rows)
 // and a warning says so.
 //
-// Regenerate after editing a page or a figure, from the repository root:
+// The figures that show the program are the program: the main window and the
+// discriminator knob render themselves, the window after a measurement that
+// its own handlers run. The spectrum figure replays the same measurement with
+// the engine, so it shows the counts tervalo-sim gives for
+// start:u238:10:0:3000.
+//
+// Regenerate after editing a page or a figure, or after a change to the
+// window, the knob or the engine that the figures show, from the repository
+// root:
 //
 //   cmake --build build --target help-pages
 //   build/tools/help-pages/help-pages src/resources/help src/resources/help
@@ -19,25 +27,21 @@
 // then look at the two pictures and commit them with the sources. The build
 // never runs this tool; it only compiles the committed pictures into the
 // program (src/resources/CMakeLists.txt).
-//
-// The spectrum figure reads src/resources/help/u238-u234-spektrum.txt, the
-// "U238 / U234" spectrum at gain 10, discriminator 0, measured for 300 s, as
-// the batch simulator writes it:
-//
-//   build/tools/tervalo-sim/tervalo-sim start:u238:10:0:3000 |
-//       tr -d '\r' > src/resources/help/u238-u234-spektrum.txt
 
+#include "FigureKit.h"
 #include "Figures.h"
-#include "Spectrum.h"
+
+#include "MessageBox.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFont>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
@@ -67,8 +71,6 @@ const PageJob Pages[] = {
     {"elmelet.html", "theory.png", 2469},
     {"hasznalat.html", "usage.png", 2045},
 };
-
-const char SpectrumFile[] = "u238-u234-spektrum.txt";
 
 void Fail(const QString &message)
 {
@@ -111,10 +113,7 @@ QImage RenderPage(const QString &html, const QMap<QString, QImage> &figures, int
 
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(&probe);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(BodyPixelSize);
-    doc.setDefaultFont(font);
+    doc.setDefaultFont(SansFont(BodyPixelSize));
     doc.setDocumentMargin(PageMargin);
     for (auto it = figures.cbegin(); it != figures.cend(); ++it)
         doc.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
@@ -143,12 +142,61 @@ QImage RenderPage(const QString &html, const QMap<QString, QImage> &figures, int
     page.setDotsPerMeterY(probe.dotsPerMeterY());
     page.fill(Qt::white);
     QPainter painter(&page);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    PreparePainter(painter);
     doc.drawContents(&painter);
     painter.end();
     return page;
+}
+
+void WarnOfMissingFonts()
+{
+    for (const char *family : {"Liberation Sans", "Liberation Sans Narrow"}) {
+        if (!QFontDatabase::families().contains(QLatin1String(family)))
+            Fail(QStringLiteral("warning: font \"%1\" is not installed; the pictures will differ")
+                     .arg(QLatin1String(family)));
+    }
+}
+
+// Every figure by its name; false when the window raised a message box while
+// the figures were made, which means a figure is not what its page describes.
+bool MakeFigures(QMap<QString, QImage> &figures)
+{
+    bool complained = false;
+    tervalo::SetMessageHandler([&complained](const tervalo::MessageRequest &request) {
+        Fail(QStringLiteral("the window showed \"%1\": %2").arg(request.Caption, request.Text));
+        complained = true;
+        return tervalo::MessageAnswer::Ok;
+    });
+    figures = DrawAllFigures();
+    tervalo::SetMessageHandler({});
+    return !complained;
+}
+
+bool RenderPageFile(const PageJob &job, const QMap<QString, QImage> &figures, const QDir &sourceDir,
+                    const QDir &outputDir)
+{
+    QString html;
+    if (!ReadText(sourceDir.filePath(QLatin1String(job.source)), html))
+        return false;
+    int contentHeight = 0;
+    const QImage page = RenderPage(html, figures, job.height, contentHeight);
+    if (page.isNull()) {
+        Fail(QStringLiteral("%1 not rendered").arg(QLatin1String(job.source)));
+        return false;
+    }
+    const QString target = outputDir.filePath(QLatin1String(job.target));
+    if (!page.save(target, "PNG", 0)) { // 0: strongest compression
+        Fail(QStringLiteral("cannot write %1").arg(target));
+        return false;
+    }
+    std::printf("%s: %d x %d (text %d rows, %+d to the nominal %d)\n", qPrintable(target),
+                page.width(), page.height(), contentHeight, job.height - contentHeight, job.height);
+    if (page.height() != job.height)
+        Fail(QStringLiteral("warning: %1 is %2 rows instead of %3")
+                 .arg(QLatin1String(job.target))
+                 .arg(page.height())
+                 .arg(job.height));
+    return true;
 }
 
 } // namespace
@@ -157,7 +205,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    // The look the program's main() gives itself, so that its window and knob
+    // look in the figures as they do on the contestants' screens.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
 
     const QStringList args = app.arguments();
     if (args.size() != 3) {
@@ -172,49 +224,16 @@ int main(int argc, char **argv)
         Fail(QStringLiteral("output directory %1 does not exist").arg(outputDir.path()));
         return 1;
     }
+    WarnOfMissingFonts();
 
-    for (const char *family : {"Liberation Sans", "Liberation Sans Narrow"}) {
-        if (!QFontDatabase::families().contains(QLatin1String(family)))
-            Fail(QStringLiteral("warning: font \"%1\" is not installed; the pictures will differ")
-                     .arg(QLatin1String(family)));
-    }
-
-    Spectrum spectrum;
-    QString error;
-    if (!LoadSpectrum(sourceDir.filePath(QLatin1String(SpectrumFile)), spectrum, error)) {
-        Fail(error);
+    QMap<QString, QImage> figures;
+    if (!MakeFigures(figures))
         return 1;
-    }
-    const QMap<QString, QImage> figures = DrawAllFigures(spectrum);
 
     int status = 0;
     for (const PageJob &job : Pages) {
-        QString html;
-        if (!ReadText(sourceDir.filePath(QLatin1String(job.source)), html)) {
+        if (!RenderPageFile(job, figures, sourceDir, outputDir))
             status = 1;
-            continue;
-        }
-        int contentHeight = 0;
-        const QImage page = RenderPage(html, figures, job.height, contentHeight);
-        if (page.isNull()) {
-            Fail(QStringLiteral("%1 not rendered").arg(QLatin1String(job.source)));
-            status = 1;
-            continue;
-        }
-        const QString target = outputDir.filePath(QLatin1String(job.target));
-        if (!page.save(target, "PNG", 0)) { // 0: strongest compression
-            Fail(QStringLiteral("cannot write %1").arg(target));
-            status = 1;
-            continue;
-        }
-        std::printf("%s: %d x %d (text %d rows, %+d to the nominal %d)\n", qPrintable(target),
-                    page.width(), page.height(), contentHeight, job.height - contentHeight,
-                    job.height);
-        if (page.height() != job.height)
-            Fail(QStringLiteral("warning: %1 is %2 rows instead of %3")
-                     .arg(QLatin1String(job.target))
-                     .arg(page.height())
-                     .arg(job.height));
     }
     return status;
 }
