@@ -5,6 +5,7 @@
 #include "About.h"
 #include "AlfaDlg.h"
 #include "AlphaTable.h"
+#include "DialogLook.h"
 #include "PswdDlg.h"
 #include "SugoD.h"
 #include "TervaloVersion.h"
@@ -14,8 +15,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -28,10 +27,7 @@ int main(int argc, char *argv[])
     for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList())
         icon.addFile(file.filePath());
     QApplication::setWindowIcon(icon);
-    // One look on every desktop: a dark theme's palette would turn the
-    // read-only boxes black on black, and the saved picture would differ.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    tervalo::ApplyProgramLook();
     // Dates in the file dialog in Hungarian; the numbers the program writes
     // keep "." whatever the locale.
     QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));

@@ -1,9 +1,12 @@
 #include "DialogLook.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace tervalo {
@@ -37,6 +40,12 @@ QFont DialogFont()
 {
     return PixelFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, 11,
                      false);
+}
+
+void ApplyProgramLook()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
 void SetBackground(QWidget *widget, const QColor &colour)

@@ -21,6 +21,11 @@ QFont ArialNarrowFont(int pixelSize, bool bold);
 // The forms' default font, MS Sans Serif 11 pixels high, or the nearest sans.
 QFont DialogFont();
 
+// The program's one look on every desktop: the Fusion style with its own
+// standard palette, so a dark desktop theme cannot turn the read-only boxes
+// black on black and the saved picture looks the same everywhere.
+void ApplyProgramLook();
+
 // Fills the widget's background with a flat colour.
 void SetBackground(QWidget *widget, const QColor &colour);
 

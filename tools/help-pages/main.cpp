@@ -28,6 +28,7 @@
 // never runs this tool; it only compiles the committed pictures into the
 // program (src/resources/CMakeLists.txt).
 
+#include "DialogLook.h"
 #include "FigureKit.h"
 #include "Figures.h"
 
@@ -40,8 +41,6 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
@@ -208,8 +207,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The look the program's main() gives itself, so that its window and knob
     // look in the figures as they do on the contestants' screens.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    tervalo::ApplyProgramLook();
 
     const QStringList args = app.arguments();
     if (args.size() != 3) {
