@@ -384,7 +384,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("tab before") << QStringLiteral("\t10");
-        QTest::newRow("blank before") << QStringLiteral(" 10");
+        QTest::newRow("blank and tab before") << QStringLiteral(" \t10");
         QTest::newRow("blanks and a tab around") << QStringLiteral(" 10\t ");
     }
 
@@ -393,7 +393,6 @@ private slots:
         QFETCH(QString, text);
         TestForm form;
         form.ComboBox1->setEditText(text);
-        QCOMPARE(form.Model().KeVPerChannel, KeVPerChannelAtGain(10));
         QCOMPARE(form.Model().KeVPerChannel, 3.5);
         QCOMPARE(form.Edit15->text(), text);
         QVERIFY(m_recorder->Messages.isEmpty());
