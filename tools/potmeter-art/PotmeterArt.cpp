@@ -41,11 +41,20 @@ constexpr double ScaleRadius = 73.5;
 const QColor Recess(34, 34, 34);
 const QColor Ink(18, 18, 18);
 
-QImage Canvas(QSize size)
+// A transparent picture of the logical size times scale, with a painter that
+// draws in logical pixels: the same strokes give the 1x and the @2x bitmaps.
+QImage Canvas(QSize size, int scale)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
+}
+
+void StartPainting(QPainter &painter, int scale)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
 }
 
 QImage Flatten(const QImage &art, const QColor &under)
@@ -181,11 +190,11 @@ void LeverSlot(QPainter &painter, bool closed)
     BlackKnob(painter, QPointF(middle.x() + (closed ? travel : -travel), middle.y()), 6.5);
 }
 
-QImage BezelArt(bool leverClosed)
+QImage BezelArt(bool leverClosed, int scale)
 {
-    QImage art = Canvas(BezelSize);
+    QImage art = Canvas(BezelSize, scale);
     QPainter painter(&art);
-    painter.setRenderHint(QPainter::Antialiasing);
+    StartPainting(painter, scale);
 
     // The rim rounds off outwards: bright where it faces the light.
     QLinearGradient rim(BezelCentre - QPointF(76.0, 76.0), BezelCentre + QPointF(76.0, 76.0));
@@ -226,22 +235,23 @@ QImage BezelArt(bool leverClosed)
 
 } // namespace
 
-QImage Bezel()
+QImage Bezel(int scale)
 {
-    return Flatten(BezelArt(false), WindowGreen);
+    return Flatten(BezelArt(false, scale), WindowGreen);
 }
 
-QImage Lever(bool closed)
+QImage Lever(bool closed, int scale)
 {
-    return Flatten(BezelArt(closed).copy(QRect(LeverOrigin, LeverSize)), WindowGreen);
+    return Flatten(
+        BezelArt(closed, scale).copy(QRect(LeverOrigin * scale, LeverSize * scale)),
+        WindowGreen);
 }
 
-QImage Dial()
+QImage Dial(int scale)
 {
-    QImage art = Canvas(DialSize);
+    QImage art = Canvas(DialSize, scale);
     QPainter painter(&art);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    StartPainting(painter, scale);
 
     // A chamfered edge, then the brushed face.
     QLinearGradient chamfer(DialCentre - QPointF(54.0, 54.0), DialCentre + QPointF(54.0, 54.0));

@@ -17,9 +17,10 @@ inline const QColor Key(127, 127, 127);
 
 // Each returns a 24-bit image ready to be saved as a bitmap: pixels the art
 // leaves empty are the key colour, edges are blended against what the control
-// shows behind them, and no drawn pixel is the key colour by accident.
-QImage Bezel();
-QImage Dial();
-QImage Lever(bool closed);
+// shows behind them, and no drawn pixel is the key colour by accident. Scale 2
+// draws the same picture at twice the size, for high-resolution screens.
+QImage Bezel(int scale = 1);
+QImage Dial(int scale = 1);
+QImage Lever(bool closed, int scale = 1);
 
 } // namespace potmeterart

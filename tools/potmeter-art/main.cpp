@@ -2,12 +2,15 @@
 // the control looks with them.
 //
 //   potmeter-art OUTDIR
-//       writes Alap03.bmp, DIAL40.bmp, LOCK1.bmp and LOCK2.bmp into OUTDIR
-//       (the program's copies live in src/resources/potmeter/)
+//       writes Alap03.bmp, DIAL40.bmp, LOCK1.bmp and LOCK2.bmp into OUTDIR,
+//       and the same pictures at twice the size as Alap03@2x.bmp and so on
+//       for high-resolution screens (the program's copies live in
+//       src/resources/potmeter/)
 //   potmeter-art --demo ARTDIR OUTDIR
 //       renders the control from ARTDIR's bitmaps at the positions 0, 250 and
 //       999, open and locked, on the main window's green, as PNGs in OUTDIR,
-//       and all six side by side at double size in potmeter-sheet.png
+//       and all six side by side at double size in potmeter-sheet.png; with
+//       QT_SCALE_FACTOR=2 the control draws from the @2x bitmaps
 //
 // Without a display, run it with QT_QPA_PLATFORM=offscreen.
 #include "HelicalPotmeter.h"
@@ -32,11 +35,18 @@ bool Save(const QImage &image, const QString &path)
 
 int WriteArt(const QDir &out)
 {
-    const bool saved = Save(potmeterart::Bezel(), out.filePath(QStringLiteral("Alap03.bmp"))) &&
-                       Save(potmeterart::Dial(), out.filePath(QStringLiteral("DIAL40.bmp"))) &&
-                       Save(potmeterart::Lever(false), out.filePath(QStringLiteral("LOCK1.bmp"))) &&
-                       Save(potmeterart::Lever(true), out.filePath(QStringLiteral("LOCK2.bmp")));
-    return saved ? 0 : 1;
+    for (const int scale : {1, 2}) {
+        // Qt's name for a picture drawn at twice the size.
+        const QString suffix = scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@2x.bmp");
+        const bool saved =
+            Save(potmeterart::Bezel(scale), out.filePath(QStringLiteral("Alap03") + suffix)) &&
+            Save(potmeterart::Dial(scale), out.filePath(QStringLiteral("DIAL40") + suffix)) &&
+            Save(potmeterart::Lever(false, scale), out.filePath(QStringLiteral("LOCK1") + suffix)) &&
+            Save(potmeterart::Lever(true, scale), out.filePath(QStringLiteral("LOCK2") + suffix));
+        if (!saved)
+            return 1;
+    }
+    return 0;
 }
 
 int WriteDemo(const QDir &art, const QDir &out)
