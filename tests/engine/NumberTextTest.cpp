@@ -1,9 +1,7 @@
 #include "NumberText.h"
+#include "CommaLocales.h"
 
 #include <gtest/gtest.h>
-
-#include <clocale>
-#include <locale>
 
 using namespace tervalo;
 
@@ -65,22 +63,9 @@ TEST(NumberText, SpectrumLines)
 
 TEST(NumberText, WritesAPointInACommaLocale)
 {
-    struct CommaDecimal : std::numpunct<char>
-    {
-        char do_decimal_point() const override { return ','; }
-        char do_thousands_sep() const override { return '.'; }
-        std::string do_grouping() const override { return "\3"; }
-    };
-    const std::locale previous =
-        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
-    for (const char *name : {"hu_HU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
-        if (std::setlocale(LC_NUMERIC, name))
-            break;
-    }
+    const CommaLocales locales;
     EXPECT_EQ(SpectrumLine(1234, 56789), " 1234,   56789.000");
     EXPECT_EQ(FormatFixed(8.602, 10, 3), "     8.602");
-    std::setlocale(LC_NUMERIC, "C");
-    std::locale::global(previous);
 }
 
 } // namespace
