@@ -123,4 +123,27 @@ QRect TurnsCell(QSize control, int textWidth)
         QRect(TurnsTextOrigin(control).x(), window.top(), textWidth, window.height()));
 }
 
+QRectF FocusFrame(QSize control)
+{
+    return QRectF(1.0, 1.0, control.width() - 2.0, control.height() - 2.0);
+}
+
+int KeySteps(int key)
+{
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        return 1;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        return -1;
+    case Qt::Key_PageUp:
+        return 10;
+    case Qt::Key_PageDown:
+        return -10;
+    default:
+        return 0;
+    }
+}
+
 } // namespace tervalo

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QTransform>
 
@@ -78,5 +79,13 @@ QRect CounterWindow(QSize control);
 // The cell filled behind the turns text: the counter window, widened to the
 // right for a text wider than it (a count of 10 or more).
 QRect TurnsCell(QSize control, int textWidth);
+
+// The frame drawn with a two-pixel pen while the control has the keyboard
+// focus: along the control's edge, outside the bezel's ring.
+QRectF FocusFrame(QSize control);
+
+// Divisions one key press turns the knob by, up positive: Right and Up one,
+// Page Up ten, Left, Down and Page Down as many down; 0 for any other key.
+int KeySteps(int key);
 
 } // namespace tervalo

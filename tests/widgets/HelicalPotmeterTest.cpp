@@ -1,6 +1,10 @@
 #include "HelicalPotmeter.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -8,6 +12,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -49,6 +54,64 @@ void Move(QWidget &widget, QPoint point, Qt::MouseButton button = Qt::LeftButton
 const QStringList ImageNames = {QStringLiteral("Alap03"), QStringLiteral("DIAL40"),
                                 QStringLiteral("LOCK1"), QStringLiteral("LOCK2")};
 
+const QColor Green(192, 220, 192);
+
+// The knob as it is painted on a device of the given pixel ratio.
+QImage Rendered(THelicalPotmeter &potmeter, qreal ratio)
+{
+    const QSize pixels = (QSizeF(potmeter.size()) * ratio).toSize();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    potmeter.render(&image);
+    return image;
+}
+
+// The mean difference of the colour channels over the bezel's ring, away from
+// the dial, the counter window and the lever, where the bezel shows as it is.
+double RingDifference(const QImage &painted, const QImage &expected)
+{
+    const double scale = painted.width() / 220.0;
+    double sum = 0.0;
+    int count = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const double lx = (x + 0.5) / scale;
+            const double ly = (y + 0.5) / scale;
+            const double r = std::hypot(lx - 110.0, ly - 110.0);
+            if (r < 86.0 || r > 104.0 || ly < 32.0 || (ly > 180.0 && lx > 84.0 && lx < 145.0))
+                continue;
+            const QRgb a = painted.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                   std::abs(qBlue(a) - qBlue(b));
+            count += 3;
+        }
+    }
+    return sum / count;
+}
+
+// A window holding an entry box and the knob, shown and active, the entry
+// box focused first.
+struct KnobWindow
+{
+    QWidget Window;
+    QLineEdit *Entry = new QLineEdit(&Window);
+    THelicalPotmeter *Knob = new THelicalPotmeter(&Window);
+
+    KnobWindow()
+    {
+        Window.resize(260, 280);
+        Entry->setGeometry(10, 5, 100, 22);
+        Knob->move(20, 40);
+        Knob->SetBackground(Green);
+        Window.show();
+        Window.activateWindow();
+        Entry->setFocus();
+    }
+
+    bool Ready() { return QTest::qWaitForWindowActive(&Window) && Entry->hasFocus(); }
+};
+
 } // namespace
 
 class HelicalPotmeterTest : public QObject
@@ -73,12 +136,22 @@ private slots:
     void turnsCellIsTheCounterWindow();
     void unreadableImageFailsConstruction_data();
     void unreadableImageFailsConstruction();
+    void everyPictureHasOneOfTwiceTheSize();
+    void drawsTheDenserPicturesOnDenserScreens_data();
+    void drawsTheDenserPicturesOnDenserScreens();
+    void takesTheFocusByClickAndTab_data();
+    void takesTheFocusByClickAndTab();
+    void showsTheFocusByAFrame();
+    void keysTurnAndLockAsTheMouseDoes_data();
+    void keysTurnAndLockAsTheMouseDoes();
+    void tellsAScreenReaderItsPositionAndLock();
 };
 
 void HelicalPotmeterTest::constructsAtRest()
 {
     THelicalPotmeter potmeter;
     QCOMPARE(potmeter.size(), QSize(220, 220));
+    QCOMPARE(potmeter.focusPolicy(), Qt::StrongFocus);
     QCOMPARE(potmeter.Background(), potmeter.palette().color(QPalette::Button));
     QCOMPARE(potmeter.Position(), 0);
     QCOMPARE(potmeter.Turns(), 0);
@@ -421,6 +494,231 @@ void HelicalPotmeterTest::unreadableImageFailsConstruction()
     }
     QVERIFY2(message.contains(QLatin1Char('"') + broken + QLatin1Char('"')), qPrintable(message));
     QVERIFY(parent.children().isEmpty());
+}
+
+// Each bitmap has a twin in Qt's @2x naming: twice the size, the same key
+// colour in its empty corners and, shrunk back, the same picture.
+void HelicalPotmeterTest::everyPictureHasOneOfTwiceTheSize()
+{
+    QStringList singles;
+    QDirIterator files(QStringLiteral(":/potmeter"));
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (!path.contains(QLatin1String("@2x")))
+            singles << path;
+    }
+    QCOMPARE(singles.size(), ImageNames.size());
+
+    for (const QString &path : singles) {
+        const QString doublePath =
+            QString(path).replace(QLatin1String(".bmp"), QLatin1String("@2x.bmp"));
+        const QImage single(path);
+        const QImage twice(doublePath);
+        QVERIFY2(!single.isNull() && !twice.isNull(), qPrintable(doublePath));
+        QCOMPARE(twice.size(), single.size() * 2);
+        if (single.pixelColor(0, 0) == QColor(127, 127, 127))
+            QCOMPARE(twice.pixelColor(0, 0), QColor(127, 127, 127));
+
+        const QImage shrunk =
+            twice.convertToFormat(QImage::Format_RGB32)
+                .scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage original = single.convertToFormat(QImage::Format_RGB32);
+        double sum = 0.0;
+        for (int y = 0; y < original.height(); ++y) {
+            for (int x = 0; x < original.width(); ++x) {
+                const QRgb a = original.pixel(x, y);
+                const QRgb b = shrunk.pixel(x, y);
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                       std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        const double mean = sum / (3.0 * original.width() * original.height());
+        QVERIFY2(mean < 6.0, qPrintable(QStringLiteral("%1 differs by %2").arg(path).arg(mean)));
+    }
+}
+
+void HelicalPotmeterTest::drawsTheDenserPicturesOnDenserScreens_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("drawnFrom");
+    QTest::addColumn<QString>("notFrom");
+
+    const QString single = QStringLiteral(":/potmeter/Alap03.bmp");
+    const QString twice = QStringLiteral(":/potmeter/Alap03@2x.bmp");
+    QTest::newRow("100 %") << qreal(1.0) << single << twice;
+    QTest::newRow("150 %") << qreal(1.5) << twice << single;
+    QTest::newRow("200 %") << qreal(2.0) << twice << single;
+}
+
+// On the bezel's ring the painted knob is its bitmap brought to the screen's
+// density: at 100 % the 1x bitmap as it is, above it the @2x one, so the ring
+// is sharp and not the 1x picture enlarged.
+void HelicalPotmeterTest::drawsTheDenserPicturesOnDenserScreens()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QString, drawnFrom);
+    QFETCH(QString, notFrom);
+
+    THelicalPotmeter potmeter;
+    potmeter.SetBackground(Green);
+    const QImage painted = Rendered(potmeter, ratio).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(painted.size(), (QSizeF(220, 220) * ratio).toSize());
+
+    const auto atDensity = [&](const QString &path) {
+        return QImage(path)
+            .convertToFormat(QImage::Format_RGB32)
+            .scaled(painted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const double fromRight = RingDifference(painted, atDensity(drawnFrom));
+    const double fromWrong = RingDifference(painted, atDensity(notFrom));
+    QVERIFY2(fromRight < 1.5 && fromRight < fromWrong / 2,
+             qPrintable(QStringLiteral("%1 against %2").arg(fromRight).arg(fromWrong)));
+}
+
+void HelicalPotmeterTest::takesTheFocusByClickAndTab_data()
+{
+    QTest::addColumn<bool>("byTab");
+
+    QTest::newRow("Tab") << true;
+    QTest::newRow("click") << false;
+}
+
+void HelicalPotmeterTest::takesTheFocusByClickAndTab()
+{
+    QFETCH(bool, byTab);
+
+    KnobWindow window;
+    QVERIFY(window.Ready());
+    if (byTab)
+        QTest::keyClick(window.Entry, Qt::Key_Tab);
+    else
+        QTest::mouseClick(window.Knob, Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(window.Knob->hasFocus());
+    QCOMPARE(window.Knob->Position(), 0);
+    QVERIFY(!window.Knob->Locked());
+}
+
+// The frame runs along the control's edge, where the background shows, and
+// goes again with the focus.
+void HelicalPotmeterTest::showsTheFocusByAFrame()
+{
+    KnobWindow window;
+    QVERIFY(window.Ready());
+    const QImage unfocused = window.Knob->grab().toImage();
+    window.Knob->setFocus(Qt::TabFocusReason);
+    const QImage focused = window.Knob->grab().toImage();
+    window.Entry->setFocus(Qt::TabFocusReason);
+    QCOMPARE(window.Knob->grab().toImage(), unfocused);
+
+    const QRect inside = QRect(QPoint(0, 0), unfocused.size()).adjusted(2, 2, -2, -2);
+    for (int y = 0; y < unfocused.height(); ++y) {
+        for (int x = 0; x < unfocused.width(); ++x) {
+            const bool same = focused.pixel(x, y) == unfocused.pixel(x, y);
+            QVERIFY2(same == inside.contains(x, y),
+                     qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+}
+
+void HelicalPotmeterTest::keysTurnAndLockAsTheMouseDoes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("changes");
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Right") << int(Qt::Key_Right) << none << false << 42 << 43 << 1;
+    QTest::newRow("Up into the next turn") << int(Qt::Key_Up) << none << false << 99 << 100 << 1;
+    QTest::newRow("Left into the previous turn")
+        << int(Qt::Key_Left) << none << false << 100 << 99 << 1;
+    QTest::newRow("Down at 0 stays, reported") << int(Qt::Key_Down) << none << false << 0 << 0 << 1;
+    QTest::newRow("Page Up across a turn")
+        << int(Qt::Key_PageUp) << none << false << 495 << 505 << 10;
+    QTest::newRow("Page Up near 999, ten reports")
+        << int(Qt::Key_PageUp) << none << false << 995 << 999 << 10;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << false << 100 << 90 << 10;
+    QTest::newRow("keypad Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << false << 7 << 8 << 1;
+    QTest::newRow("Ctrl+Right does nothing")
+        << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ControlModifier) << false << 7 << 7 << 0;
+    QTest::newRow("Right, locked") << int(Qt::Key_Right) << none << true << 42 << 42 << 0;
+    QTest::newRow("Page Down, locked") << int(Qt::Key_PageDown) << none << true << 500 << 500 << 0;
+    QTest::newRow("Space locks") << int(Qt::Key_Space) << none << false << 250 << 250 << 0;
+    QTest::newRow("Space unlocks") << int(Qt::Key_Space) << none << true << 250 << 250 << 0;
+}
+
+void HelicalPotmeterTest::keysTurnAndLockAsTheMouseDoes()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, locked);
+    QFETCH(int, start);
+    QFETCH(int, position);
+    QFETCH(int, changes);
+
+    KnobWindow window;
+    THelicalPotmeter &knob = *window.Knob;
+    knob.SetPosition(start);
+    knob.SetLocked(locked);
+    QVERIFY(window.Ready());
+    QTest::keyClick(window.Entry, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &knob);
+    QSignalSpy lockToggled(&knob, &THelicalPotmeter::OnLocked);
+    QList<int> reported;
+    connect(&knob, &THelicalPotmeter::OnChanged, this, [&] { reported << knob.Position(); });
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+
+    QCOMPARE(knob.Position(), position);
+    QCOMPARE(knob.Turns() * 100 + knob.Division(), position);
+    QCOMPARE(reported.size(), changes);
+    if (changes > 0)
+        QCOMPARE(reported.last(), position);
+    for (int step = 1; step < reported.size(); ++step)
+        QVERIFY(std::abs(reported[step] - reported[step - 1]) <= 1);
+    const bool toggles = key == Qt::Key_Space;
+    QCOMPARE(knob.Locked(), locked != toggles);
+    QCOMPARE(lockToggled.count(), toggles ? 1 : 0);
+    QVERIFY(!knob.Dragging());
+    QVERIFY(knob.hasFocus());
+}
+
+// A screen reader hears a named dial whose description and value follow
+// every change, by the user or by the owner.
+void HelicalPotmeterTest::tellsAScreenReaderItsPositionAndLock()
+{
+    KnobWindow window;
+    THelicalPotmeter &knob = *window.Knob;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&knob);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Dial);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Diszkriminátor potméter"));
+    QVERIFY(accessible->valueInterface());
+
+    const auto heard = [&](const QString &description, int value) {
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+        QCOMPARE(accessible->valueInterface()->currentValue().toInt(), value);
+    };
+    heard(QStringLiteral("Állás: 0, nyitva"), 0);
+    knob.SetPosition(250);
+    knob.SetLocked(true);
+    heard(QStringLiteral("Állás: 250, zárva"), 250);
+
+    QVERIFY(window.Ready());
+    QTest::keyClick(window.Entry, Qt::Key_Tab);
+    QTest::keyClick(&knob, Qt::Key_Space);
+    heard(QStringLiteral("Állás: 250, nyitva"), 250);
+    QTest::keyClick(&knob, Qt::Key_PageUp);
+    heard(QStringLiteral("Állás: 260, nyitva"), 260);
+    Press(knob, QPoint(20, 20));
+    Move(knob, AtAngle(-90.0));
+    Release(knob, AtAngle(-90.0));
+    heard(QStringLiteral("Állás: 259, nyitva"), 259);
+    Press(knob, QPoint(100, 195));
+    heard(QStringLiteral("Állás: 259, zárva"), 259);
 }
 
 QTEST_MAIN(HelicalPotmeterTest)

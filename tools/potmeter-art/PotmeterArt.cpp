@@ -242,9 +242,8 @@ QImage Bezel(int scale)
 
 QImage Lever(bool closed, int scale)
 {
-    return Flatten(
-        BezelArt(closed, scale).copy(QRect(LeverOrigin * scale, LeverSize * scale)),
-        WindowGreen);
+    return Flatten(BezelArt(closed, scale).copy(QRect(LeverOrigin * scale, LeverSize * scale)),
+                   WindowGreen);
 }
 
 QImage Dial(int scale)

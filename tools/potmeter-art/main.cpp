@@ -41,7 +41,8 @@ int WriteArt(const QDir &out)
         const bool saved =
             Save(potmeterart::Bezel(scale), out.filePath(QStringLiteral("Alap03") + suffix)) &&
             Save(potmeterart::Dial(scale), out.filePath(QStringLiteral("DIAL40") + suffix)) &&
-            Save(potmeterart::Lever(false, scale), out.filePath(QStringLiteral("LOCK1") + suffix)) &&
+            Save(potmeterart::Lever(false, scale),
+                 out.filePath(QStringLiteral("LOCK1") + suffix)) &&
             Save(potmeterart::Lever(true, scale), out.filePath(QStringLiteral("LOCK2") + suffix));
         if (!saved)
             return 1;
