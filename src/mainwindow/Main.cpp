@@ -10,6 +10,7 @@
 #include "HelicalPotmeter.h"
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "Readouts.h"
 #include "UpDown.h"
 
 #include <QApplication>
@@ -210,7 +211,7 @@ void TForm1::BitBtn1Click()
 void TForm1::Button1Click()
 {
     if (m_running) {
-        Edit11->setText(QString::fromStdString(FormatInteger(m_measurement.RealTimeSeconds(), 10)));
+        Edit11->setText(QString::fromStdString(RealTimeText(m_measurement.RealTimeSeconds())));
         m_running = false;
         SetControlsLocked(false);
         Timer1->stop();
@@ -359,8 +360,8 @@ void TForm1::RefreshDisplay()
 
 void TForm1::RefreshTimes()
 {
-    ShowText(Edit11, QString::fromStdString(FormatInteger(m_measurement.RealTimeSeconds(), 10)));
-    ShowText(Edit12, QString::fromStdString(FormatFixed(m_measurement.LiveTime(), 10, 3)));
+    ShowText(Edit11, QString::fromStdString(RealTimeText(m_measurement.RealTimeSeconds())));
+    ShowText(Edit12, QString::fromStdString(LiveTimeText(m_measurement.LiveTime())));
     // Once a second the count axis follows the counts again, if Auto is
     // ticked and they have outgrown the least maximum.
     if (Chart1->MaxY(0) > LeastCountMaximum && CheckBox0->isChecked())

@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "Palette.h"
+#include "Readouts.h"
 #include "Roi.h"
 #include "UpDown.h"
 
@@ -63,10 +64,10 @@ void TForm1::PlaceCursor(int channel)
 {
     Shape1->move(ChannelToPixel(channel), Shape1->y());
     m_cursorChannel = channel;
-    ShowText(Edit3, QString::number(channel));
+    ShowText(Edit3, QString::fromStdString(WholeNumberText(channel)));
     const double count =
         channel >= 0 && channel < Chart1->PointCount(0) ? Chart1->Y(0, channel) : 0.0;
-    ShowText(Edit4, QString::number(std::int64_t(RoundHalfEven(count))));
+    ShowText(Edit4, QString::fromStdString(CursorCountText(count)));
     Chart1->setAccessibleDescription(
         QStringLiteral("Kurzor: %1. csatorna, %2 beütés").arg(channel).arg(Edit4->text()));
 }
@@ -295,11 +296,12 @@ void TForm1::EvaluateRoi()
     // colours or the background line changed.
     if (redraw)
         Chart1->Redraw();
-    ShowText(Edit5, QString::fromStdString(FormatFixed(roi.Centroid, 10, 3)));
-    ShowText(Edit6, QString::number(roi.Gross));
+    const RoiTexts texts = RoiReadoutTexts(roi);
+    ShowText(Edit5, QString::fromStdString(texts.Centroid));
+    ShowText(Edit6, QString::fromStdString(texts.Gross));
     ShowText(Edit7, QString::number(m_roiLow));
     ShowText(Edit8, QString::number(m_roiHigh));
-    ShowText(Edit9, QString::fromStdString(FormatFixed(roi.Net, 10, 3)));
+    ShowText(Edit9, QString::fromStdString(texts.Net));
 }
 
 bool TForm1::NoRoi() const

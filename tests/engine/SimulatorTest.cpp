@@ -85,7 +85,8 @@ struct CommandLineCase
         Nothing,
         Usage,
         Version,
-        Spectrum
+        Spectrum,
+        Readouts
     } Output; // on standard output
     bool FileWritten;
     // What the first line on standard error says after "tervalo-sim: " when
@@ -139,6 +140,9 @@ TEST_P(CommandLineTest, HelpsWritesOrRefusesWithItsExitStatus)
     case CommandLineCase::Spectrum:
         EXPECT_EQ(run.Output.size(), 81920u);
         break;
+    case CommandLineCase::Readouts:
+        EXPECT_EQ(run.Output.rfind("Valós idő (s)\t         0\n", 0), 0u) << run.Output;
+        break;
     }
 
     // A refusal is one line and a pointer to the help; a failed write one
@@ -147,7 +151,8 @@ TEST_P(CommandLineTest, HelpsWritesOrRefusesWithItsExitStatus)
         EXPECT_EQ(error, "tervalo-sim: " + row.Error + "\nTry 'tervalo-sim --help'.\n");
     } else if (row.ExitStatus == 1) {
         EXPECT_EQ(error, "tervalo-sim: " + row.Error + "\n");
-    } else if (row.Output == CommandLineCase::Spectrum || row.FileWritten) {
+    } else if (row.Output == CommandLineCase::Spectrum || row.Output == CommandLineCase::Readouts ||
+               row.FileWritten) {
         EXPECT_EQ(error.rfind("ticks 1, total counts ", 0), 0u) << error;
     } else {
         EXPECT_EQ(error, "");
@@ -201,6 +206,36 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"BadStep", "start:u235:10:0:1", 2, CommandLineCase::Nothing, false,
                         "bad step 'start:u235:10:0:1': the source 'u235' is none of nincs, "
                         "u238, ismeretlen"},
+        CommandLineCase{"Readouts", "--readouts" + std::string(Step), 0, CommandLineCase::Readouts,
+                        false, ""},
+        CommandLineCase{"ReadoutsAndSpectrumFile", "--readouts --out OUT" + std::string(Step), 0,
+                        CommandLineCase::Readouts, true, ""},
+        CommandLineCase{"RoiAndCursorImplyReadouts",
+                        "--roi 0:4096 --cursor=4096" + std::string(Step), 0,
+                        CommandLineCase::Readouts, false, ""},
+        CommandLineCase{"ReadoutsAndSpectrumOnStandardOutput",
+                        "--out - --readouts" + std::string(Step), 2, CommandLineCase::Nothing,
+                        false, "'--readouts' and '--out -' both write to standard output"},
+        CommandLineCase{"RoiBelowChannelZero", "--roi -1:5" + std::string(Step), 2,
+                        CommandLineCase::Nothing, false,
+                        "bad ROI '-1:5': the lower bound '-1' is not a whole number from 0 up"},
+        CommandLineCase{
+            "RoiBeyondTheLastChannel", "--roi 0:4097" + std::string(Step), 2,
+            CommandLineCase::Nothing, false,
+            "bad ROI '0:4097': the upper bound '4097' is not a whole number up to 4096"},
+        CommandLineCase{"RoiOneBound", "--roi 5" + std::string(Step), 2, CommandLineCase::Nothing,
+                        false, "bad ROI '5': expected LOW:HIGH"},
+        CommandLineCase{"RoiWithoutValue", Step + std::string(" --roi"), 2,
+                        CommandLineCase::Nothing, false, "'--roi' needs LOW:HIGH"},
+        CommandLineCase{"CursorBeyondTheLastChannel", "--cursor 4097" + std::string(Step), 2,
+                        CommandLineCase::Nothing, false,
+                        "bad cursor channel '4097': not a whole number from 0 to 4096"},
+        CommandLineCase{"CheckAndOut", "--check OUT --out OUT" + std::string(Step), 2,
+                        CommandLineCase::Nothing, false,
+                        "'--check' and '--out' cannot be given together"},
+        CommandLineCase{"CheckAndReadouts", "--check OUT --cursor 5 --readouts" + std::string(Step),
+                        2, CommandLineCase::Nothing, false,
+                        "'--check' and '--cursor' cannot be given together"},
         CommandLineCase{"MissingDirectory", "--out /nonexistent/x.txt" + std::string(Step), 1,
                         CommandLineCase::Nothing, false,
                         "cannot write '/nonexistent/x.txt': No such file or directory"},

@@ -1,6 +1,7 @@
 #include "SimulationPlan.h"
 
 #include "NumberText.h"
+#include "Readouts.h"
 
 namespace tervalo {
 
@@ -74,6 +75,33 @@ MeasurementStep ParseStep(const std::string &word)
         Refuse(word, "the ticks '" + ticks + "' are not a whole number from 0 to 1000000000");
     step.Ticks = std::stoll(ticks);
     return step;
+}
+
+RoiRequest ParseRoi(const std::string &word)
+{
+    const auto refuse = [&word](const std::string &why) {
+        throw UsageError("bad ROI '" + word + "': " + why);
+    };
+    const std::vector<std::string> fields = SplitFields(word);
+    if (fields.size() != 2)
+        refuse("expected LOW:HIGH");
+    const std::optional<std::int32_t> low = ReadInteger(fields[0]);
+    if (!low || !AcceptsRoiLow(*low))
+        refuse("the lower bound '" + fields[0] + "' is not a whole number from 0 up");
+    const std::optional<std::int32_t> high = ReadInteger(fields[1]);
+    if (!high || !AcceptsRoiHigh(*high))
+        refuse("the upper bound '" + fields[1] + "' is not a whole number up to " +
+               std::to_string(LastChannel));
+    return {*low, *high};
+}
+
+CursorRequest ParseCursor(const std::string &word)
+{
+    const std::optional<std::int32_t> channel = ReadInteger(word);
+    if (!channel || *channel < 0 || *channel > LastChannel)
+        throw UsageError("bad cursor channel '" + word + "': not a whole number from 0 to " +
+                         std::to_string(LastChannel));
+    return {*channel};
 }
 
 SimulationPlan ParseCommandLine(const std::vector<std::string> &arguments)

@@ -26,4 +26,10 @@ std::FILE *OpenOutput(const std::string &path, std::string &error);
 // empty text, or the reason of the failure.
 std::string CloseOutput(std::FILE *stream);
 
+// Reads the file at path into content, at most limit + 1 bytes, so that a
+// device that never ends cannot hold the run. False on failure, and error
+// then holds the reason.
+bool ReadInput(const std::string &path, std::size_t limit, std::string &content,
+               std::string &error);
+
 } // namespace tervalo
