@@ -228,7 +228,7 @@ private:
     // Runs the box's exit handler; false when it refused the text.
     bool HandleEntryExit(QLineEdit *edit);
     // Reads a typed ROI bound; a refused text is reported and the bound kept.
-    void AcceptRoiBound(QLineEdit *edit, int &bound, bool (*acceptable)(std::int32_t));
+    void AcceptRoiBound(QLineEdit *edit, int &bound, bool (*acceptable)(std::int64_t));
     // There is no region of interest while the bounds add up to 0.
     bool NoRoi() const;
     bool IsEntryBox(QObject *object) const;

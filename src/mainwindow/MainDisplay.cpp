@@ -345,15 +345,15 @@ void TForm1::Edit7Exit()
 {
     // No upper limit here; a bound beyond the spectrum leaves the region
     // unevaluated.
-    AcceptRoiBound(Edit7, m_roiLow, [](std::int32_t value) { return value >= 0; });
+    AcceptRoiBound(Edit7, m_roiLow, AcceptsRoiLow);
 }
 
 void TForm1::Edit8Exit()
 {
-    AcceptRoiBound(Edit8, m_roiHigh, [](std::int32_t value) { return value <= LastChannel; });
+    AcceptRoiBound(Edit8, m_roiHigh, AcceptsRoiHigh);
 }
 
-void TForm1::AcceptRoiBound(QLineEdit *edit, int &bound, bool (*acceptable)(std::int32_t))
+void TForm1::AcceptRoiBound(QLineEdit *edit, int &bound, bool (*acceptable)(std::int64_t))
 {
     const std::optional<std::int32_t> value = ReadEntry(edit->text());
     const bool valid = value && acceptable(*value);
