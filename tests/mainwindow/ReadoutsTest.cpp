@@ -5,6 +5,7 @@
 #include "MessageRecorder.h"
 #include "NumberText.h"
 #include "QtFixtures.h"
+#include "RunProcess.h"
 #include "SeriesReadouts.h"
 #include "SimulationPlan.h"
 #include "TestWindow.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -27,13 +27,14 @@ struct ToolRun
     QString Output;
 };
 
+// The tool run as the jury types it; the words hold no quotes.
 ToolRun RunTool(const QStringList &arguments)
 {
-    QProcess tool;
-    tool.start(QStringLiteral(TERVALO_SIM_PATH), arguments);
-    if (!tool.waitForFinished(60000))
-        return {};
-    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput())};
+    std::string words;
+    for (const QString &argument : arguments)
+        words += " '" + argument.toStdString() + "'";
+    const ProcessResult run = RunProcess(TERVALO_SIM_PATH, words);
+    return {run.ExitStatus, QString::fromStdString(run.Output)};
 }
 
 // A bound typed and confirmed with Enter.
