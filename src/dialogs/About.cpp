@@ -77,6 +77,8 @@ TAboutBox::TAboutBox(QWidget *parent) : FormDialog(FormDialog::Escape::Ignored, 
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(151, 172, 75, 25);
     OKButton->setDefault(true);
+    OKButton->setAccessibleName(QStringLiteral("OK"));
+    OKButton->setAccessibleDescription(QStringLiteral("A névjegy bezárása"));
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -19,6 +19,9 @@ namespace {
 
 constexpr int ColumnCount = 3;
 constexpr int ColumnWidth = 120;
+constexpr int DialogWidth = 601;
+constexpr int DialogHeight = 781;
+constexpr int GridHeight = 681;
 
 // The header texts are indented by ordinary blanks, the table's cells by
 // non-breaking spaces; the sort relies on that difference.
@@ -26,6 +29,14 @@ const QString HeaderTexts[ColumnCount] = {
     QStringLiteral("    Atommag"),
     QStringLiteral("    Alfa energia (keV)"),
     QStringLiteral("         Intenzitás (%)"),
+};
+
+// What a screen reader says for each header: its column, and for the first
+// two that a click sorts by it.
+const QString HeaderNames[ColumnCount] = {
+    QStringLiteral("Atommag, kattintásra rendezés atommag szerint"),
+    QStringLiteral("Alfa-energia (keV), kattintásra rendezés energia szerint"),
+    QStringLiteral("Intenzitás (%)"),
 };
 
 } // namespace
@@ -51,7 +62,7 @@ TAlfaListDlg::TAlfaListDlg(const QString &tableText, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(tervalo::DialogFont());
-    setFixedSize(601, 781);
+    setFixedSize(DialogWidth, DialogHeight);
     tervalo::SetBackground(this, tervalo::Palette::Teal);
 
     Bevel1 = new QFrame(this);
@@ -73,11 +84,16 @@ TAlfaListDlg::TAlfaListDlg(const QString &tableText, QWidget *parent)
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(492, 16, 75, 25);
     OKBtn->setDefault(true);
+    OKBtn->setAccessibleName(QStringLiteral("Elrejt"));
+    OKBtn->setAccessibleDescription(QStringLiteral("A táblázat elrejtése"));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
     StringGrid1 = new QTableWidget(1, ColumnCount, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(48, 56, 401, 681);
+    StringGrid1->setGeometry(48, 56, 401, GridHeight);
+    StringGrid1->setAccessibleName(QStringLiteral("Alfa-energiák táblázata"));
+    StringGrid1->setAccessibleDescription(Label1->text());
+    Label1->setBuddy(StringGrid1);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setShowGrid(true);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -108,6 +124,9 @@ TAlfaListDlg::TAlfaListDlg(const QString &tableText, QWidget *parent)
 void TAlfaListDlg::FormCreate(const QString &tableText)
 {
     StringGrid1->setHorizontalHeaderLabels({HeaderTexts[0], HeaderTexts[1], HeaderTexts[2]});
+    for (int column = 0; column < ColumnCount; ++column)
+        StringGrid1->horizontalHeaderItem(column)->setData(Qt::AccessibleTextRole,
+                                                           HeaderNames[column]);
 
     QString text = tableText;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -141,6 +160,22 @@ void TAlfaListDlg::FormCreate(const QString &tableText)
 void TAlfaListDlg::FormActivate()
 {
     StringGrid1->setFocus();
+}
+
+int TAlfaListDlg::DesignHeight() const
+{
+    return DialogHeight;
+}
+
+// The grid and its frame shorten; the header, the text above and the button
+// stay where they are.
+void TAlfaListDlg::FitHeight(int maximum)
+{
+    const int lowest = DialogHeight - (GridHeight - MinimumGridHeight);
+    const int shortBy = DialogHeight - std::clamp(maximum, lowest, DialogHeight);
+    setFixedSize(DialogWidth, DialogHeight - shortBy);
+    Bevel1->setGeometry(8, 8, 465, 753 - shortBy);
+    StringGrid1->setGeometry(48, 56, 401, GridHeight - shortBy);
 }
 
 void TAlfaListDlg::StringGrid1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &pos)

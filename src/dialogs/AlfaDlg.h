@@ -1,7 +1,8 @@
 // The alpha energy table: a modeless reference window the main window creates
 // once, with the table text of its Memo3, and shows from the menu item
 // "Alfa-energiák". Closing only hides it, so the user's sort order and
-// selection are still there at the next showing.
+// selection are still there at the next showing. On a screen too low for it
+// the grid is shortened and scrolls.
 #pragma once
 
 #include "FormDialog.h"
@@ -41,9 +42,6 @@ public:
     // Gives the grid the keyboard focus, at every activation.
     void FormActivate() override;
 
-    // Centres the window on the screen at its first showing only, so that the
-    // user's own placement is kept afterwards.
-
     // A press on the grid at pos (in StringGrid1's coordinates), any button
     // and modifiers: on the first or second header it sorts by that column.
     void StringGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
@@ -58,8 +56,12 @@ public:
     QPushButton *OKBtn = nullptr;
     QTableWidget *StringGrid1 = nullptr;
 
+    static constexpr int MinimumGridHeight = 150;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    int DesignHeight() const override;
+    void FitHeight(int maximum) override;
 
 private:
     // Fills the grid from the table text, once: the constructor runs it, and

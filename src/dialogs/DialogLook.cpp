@@ -1,9 +1,7 @@
 #include "DialogLook.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
@@ -61,16 +59,6 @@ void SetTextColour(QWidget *widget, const QColor &colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
-}
-
-void CentreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    window->move(area.x() + (area.width() - window->width()) / 2,
-                 area.y() + (area.height() - window->height()) / 2);
 }
 
 } // namespace tervalo

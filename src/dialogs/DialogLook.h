@@ -32,7 +32,4 @@ void SetBackground(QWidget *widget, const QColor &colour);
 // Sets the colour of a label's or similar widget's text.
 void SetTextColour(QWidget *widget, const QColor &colour);
 
-// Puts a top-level window in the middle of its screen's available area.
-void CentreOnScreen(QWidget *window);
-
 } // namespace tervalo

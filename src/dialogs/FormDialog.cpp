@@ -1,6 +1,6 @@
 #include "FormDialog.h"
 
-#include "DialogLook.h"
+#include "ScreenPlacement.h"
 
 #include <QKeyEvent>
 
@@ -13,11 +13,29 @@ FormDialog::FormDialog(Escape escape, QWidget *parent, Placement placement)
 
 void FormDialog::setVisible(bool visible)
 {
-    if (visible && !m_placed && m_placement == Placement::CentredOnScreenOnce) {
-        m_placed = true;
-        CentreOnScreen(this);
-    }
+    if (visible && !isVisible() && m_placement == Placement::CentredOnScreenOnce)
+        FitAndPlace();
     QDialog::setVisible(visible);
+}
+
+QRect FormDialog::AvailableArea() const
+{
+    return tervalo::AvailableArea(this);
+}
+
+// The frame is what must fit: an old 1366 x 768 screen has less room than the
+// tall windows' client areas alone.
+void FormDialog::FitAndPlace()
+{
+    const QRect available = AvailableArea();
+    const QMargins frame = FrameMargins(this);
+    const QSize designFrame = QSize(width(), DesignHeight()).grownBy(frame);
+    const QRect wanted =
+        m_placed ? QRect(pos(), designFrame) : CentredOnScreen(designFrame, available);
+    const QRect fitted = FitOnScreen(wanted, available);
+    FitHeight(fitted.height() - frame.top() - frame.bottom());
+    move(PlaceOnScreen(QRect(fitted.topLeft(), size().grownBy(frame)), available).topLeft());
+    m_placed = true;
 }
 
 void FormDialog::keyPressEvent(QKeyEvent *event)

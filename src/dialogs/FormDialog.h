@@ -1,6 +1,7 @@
 // The behaviour the secondary windows share: FormActivate runs at every
 // showing and every activation, windows without a Cancel button keep
-// themselves open on Escape, and reference windows open centred on screen.
+// themselves open on Escape, and reference windows open centred on screen and
+// always within its available area, shrinking to it when they are too tall.
 #pragma once
 
 #include <QDialog>
@@ -27,19 +28,32 @@ public:
     explicit FormDialog(Escape escape, QWidget *parent = nullptr,
                         Placement placement = Placement::Platform);
 
-    // Centres the window on its screen at its first showing when asked to;
-    // afterwards it stays where the user left it.
+    // A reference window is centred on its screen at its first showing and
+    // afterwards stays where the user left it; at every showing it is fitted
+    // to the screen's available area (FitOnScreen).
     void setVisible(bool visible) override;
 
     // Runs at every showing and activation; nothing by default.
     virtual void FormActivate() {}
 
+    // The area a reference window keeps within: its screen's available area.
+    virtual QRect AvailableArea() const;
+
 protected:
+    // The client height the window is laid out for when the screen has room.
+    virtual int DesignHeight() const { return height(); }
+
+    // Lays the window out for a client area at most maximum pixels high, and
+    // no higher than DesignHeight; a window that cannot shrink keeps its size.
+    virtual void FitHeight(int maximum) { Q_UNUSED(maximum); }
+
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void FitAndPlace();
+
     Escape m_escape;
     Placement m_placement;
     bool m_placed = false;

@@ -51,16 +51,26 @@ TPasswordDlg::TPasswordDlg(QWidget *parent)
     Password->setObjectName(QStringLiteral("Password"));
     Password->setFont(tervalo::ArialFont(11, true));
     Password->setGeometry(8, 27, 217, 22);
+    Password->setAccessibleName(QStringLiteral("Versenyzői kód"));
+    Password->setAccessibleDescription(
+        QStringLiteral("Add meg az azonosítódat: a versenyzői kódot vagy a zsűri kódját"));
+    Label1->setBuddy(Password);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(70, 59, 75, 25);
     OKBtn->setDefault(true);
+    OKBtn->setAccessibleName(QStringLiteral("OK"));
+    OKBtn->setAccessibleDescription(QStringLiteral("A kód beadása"));
 
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->setGeometry(150, 59, 75, 25);
     CancelBtn->setAutoDefault(false);
+    // The caption stays as the competition's program shows it; a screen
+    // reader says it in Hungarian.
+    CancelBtn->setAccessibleName(QStringLiteral("Mégse"));
+    CancelBtn->setAccessibleDescription(QStringLiteral("Kilépés a programból"));
 
     // Escape and the close box already end a QDialog with reject().
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);

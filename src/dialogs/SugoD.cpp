@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 #include <cstring>
@@ -22,6 +23,16 @@ constexpr int TheoryPage = 0;
 constexpr int UsagePage = 1;
 constexpr int TheoryPageRows = 2469;
 constexpr int UsagePageRows = 2045;
+constexpr int DialogWidth = 761;
+constexpr int DialogHeight = 886;
+// An arrow key moves about two lines of the page's text, as a browser does.
+constexpr int KeyLineStep = 40;
+
+// Device pixels per logical pixel of a page: 1, or 2 for an @2x page.
+int PageRatio(const QImage &page)
+{
+    return qRound(page.devicePixelRatio()) == 2 ? 2 : 1;
+}
 
 // Brings a page to one pixel format and to at least one row more than the
 // visible area, so that row copies are plain memory copies and every scroll
@@ -30,11 +41,17 @@ constexpr int UsagePageRows = 2045;
 QImage PreparePage(const QImage &page, int usualRows)
 {
     const int width = THelpDlg::PageWidth;
-    const int minimumRows = THelpDlg::VisibleRows + 1;
-    if (!page.isNull() && page.width() == width && page.height() >= minimumRows)
-        return page.convertToFormat(QImage::Format_RGB32);
+    const int minimumRows = THelpDlg::DesignVisibleRows + 1;
+    const int ratio = PageRatio(page);
+    if (!page.isNull() && page.devicePixelRatio() == ratio && page.width() == width * ratio &&
+        page.height() >= minimumRows * ratio) {
+        QImage prepared = page.convertToFormat(QImage::Format_RGB32);
+        prepared.setDevicePixelRatio(ratio);
+        return prepared;
+    }
 
-    const int rows = page.isNull() ? usualRows : std::max(page.height(), minimumRows);
+    const int pageRows = qCeil(page.deviceIndependentSize().height());
+    const int rows = page.isNull() ? usualRows : std::max(pageRows, minimumRows);
     QImage prepared(width, rows, QImage::Format_RGB32);
     prepared.fill(Qt::white);
     QPainter painter(&prepared);
@@ -43,38 +60,59 @@ QImage PreparePage(const QImage &page, int usualRows)
         painter.drawText(QRect(0, 40, width, 40), Qt::AlignCenter,
                          QStringLiteral("Ez a súgóoldal nem található."));
     } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(0, 0, page);
     }
     painter.end();
     return prepared;
 }
 
-int ScrollMaximum(const QImage &page)
-{
-    // One less than height - 825: the page's last row stays just below the
-    // visible area even at the end of the range.
-    return page.height() - THelpDlg::VisibleRows - 1;
-}
-
 } // namespace
+
+QImage LoadHelpPage(const QString &path, qreal screenRatio)
+{
+    if (screenRatio > 1.0) {
+        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+        const QString doublePath = dot > path.lastIndexOf(QLatin1Char('/'))
+                                       ? path.left(dot) + QStringLiteral("@2x") + path.mid(dot)
+                                       : path + QStringLiteral("@2x");
+        QImage page(doublePath);
+        if (!page.isNull()) {
+            page.setDevicePixelRatio(2.0);
+            return page;
+        }
+    }
+    QImage page(path);
+    page.setDevicePixelRatio(1.0);
+    return page;
+}
 
 PagePicture::PagePicture(const QSize &size, QWidget *parent)
     : QWidget(parent), m_picture(size, QImage::Format_RGB32)
 {
     m_picture.fill(Qt::white);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(size);
 }
 
 void PagePicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
+    // An @2x page on a screen below 200 % is shrunk to the logical size.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size()), m_picture);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2.0, Qt::SolidLine, Qt::SquareCap,
+                            Qt::MiterJoin));
+        painter.drawRect(QRectF(1.0, 1.0, width() - 2.0, height() - 2.0));
+    }
 }
 
 THelpDlg::THelpDlg(QWidget *parent)
-    : THelpDlg(QImage(QStringLiteral(":/help/theory.png")),
-               QImage(QStringLiteral(":/help/usage.png")), parent)
+    : THelpDlg(LoadHelpPage(QStringLiteral(":/help/theory.png"), qGuiApp->devicePixelRatio()),
+               LoadHelpPage(QStringLiteral(":/help/usage.png"), qGuiApp->devicePixelRatio()),
+               parent)
 {
 }
 
@@ -86,7 +124,7 @@ THelpDlg::THelpDlg(const QImage &theoryPage, const QImage &usagePage, QWidget *p
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(tervalo::DialogFont());
-    setFixedSize(761, 886);
+    setFixedSize(DialogWidth, DialogHeight);
     tervalo::SetBackground(this, tervalo::Palette::Teal);
 
     Bevel1 = new QFrame(this);
@@ -94,10 +132,13 @@ THelpDlg::THelpDlg(const QImage &theoryPage, const QImage &usagePage, QWidget *p
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel1->setGeometry(16, 8, 729, 841);
 
-    Image1 = new PagePicture(QSize(PageWidth, VisibleRows), this);
+    Image1 = new PagePicture(QSize(PageWidth, DesignVisibleRows), this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(24, 16);
     Image1->installEventFilter(this);
+    Image1->setAccessibleName(QStringLiteral("Súgó oldal"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("Görgetés a nyilakkal, a Page Up, Page Down, Home és End billentyűkkel"));
 
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
@@ -106,14 +147,19 @@ THelpDlg::THelpDlg(const QImage &theoryPage, const QImage &usagePage, QWidget *p
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setPageStep(100);
     ScrollBar1->installEventFilter(this);
+    ScrollBar1->setAccessibleName(QStringLiteral("Súgó görgetősávja"));
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &THelpDlg::ScrollBar1Change);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(332, 856, 75, 25);
     OKBtn->setDefault(true);
+    OKBtn->setAccessibleName(QStringLiteral("OK"));
+    OKBtn->setAccessibleDescription(QStringLiteral("A súgó elrejtése"));
     connect(OKBtn, &QPushButton::clicked, this, &THelpDlg::OKBtnClick);
 
+    // The keys scroll the page from the start; Tab reaches the button.
+    Image1->setFocus();
     FormCreate();
 }
 
@@ -159,13 +205,57 @@ void THelpDlg::ScrollBar1Change(int position)
     Image1->update();
 }
 
+// Positions are logical rows; an @2x page gives two pixel rows for each, and
+// Image1's picture takes the page's density.
 void THelpDlg::CopyRows(const QImage &page, int firstRow)
 {
+    const int ratio = PageRatio(page);
     QImage &picture = Image1->Picture();
-    const qsizetype rowBytes = qsizetype(PageWidth) * 4;
-    const int rows = std::min(VisibleRows, page.height() - firstRow);
+    const QSize pixels(PageWidth * ratio, m_visibleRows * ratio);
+    if (picture.size() != pixels || picture.devicePixelRatio() != ratio) {
+        picture = QImage(pixels, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        picture.setDevicePixelRatio(ratio);
+    }
+    const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
+    const int rows = std::min(pixels.height(), page.height() - firstRow * ratio);
     for (int row = 0; row < rows; ++row)
-        std::memcpy(picture.scanLine(row), page.constScanLine(firstRow + row), rowBytes);
+        std::memcpy(picture.scanLine(row), page.constScanLine(firstRow * ratio + row), rowBytes);
+}
+
+int THelpDlg::ScrollMaximum(const QImage &page) const
+{
+    // One less than height - visible rows: the page's last row stays just
+    // below the visible area even at the end of the range.
+    return page.height() / PageRatio(page) - m_visibleRows - 1;
+}
+
+int THelpDlg::DesignHeight() const
+{
+    return DialogHeight;
+}
+
+void THelpDlg::FitHeight(int maximum)
+{
+    const int aroundPage = DialogHeight - DesignVisibleRows;
+    SetVisibleRows(std::clamp(maximum - aroundPage, MinimumVisibleRows, DesignVisibleRows));
+}
+
+// A shorter page area: the frame, the picture and the scroll bar shorten by
+// as much, and the button moves up with the window's bottom.
+void THelpDlg::SetVisibleRows(int rows)
+{
+    const int shortBy = DesignVisibleRows - rows;
+    m_visibleRows = rows;
+    setFixedSize(DialogWidth, DialogHeight - shortBy);
+    Bevel1->setGeometry(16, 8, 729, 841 - shortBy);
+    Image1->setFixedSize(PageWidth, rows);
+    ScrollBar1->setGeometry(717, 17, 17, 825 - shortBy);
+    OKBtn->setGeometry(332, 856 - shortBy, 75, 25);
+    const QImage &page = PageImage(m_currentPage);
+    ScrollBar1->setMaximum(ScrollMaximum(page));
+    CopyRows(page, ScrollBar1->value());
+    Image1->update();
 }
 
 const QImage &THelpDlg::PageImage(int pageNumber) const
@@ -244,6 +334,38 @@ bool THelpDlg::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void THelpDlg::keyPressEvent(QKeyEvent *event)
+{
+    const int position = ScrollBar1->value();
+    int target = position;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (plain ? event->key() : 0) {
+    case Qt::Key_Up:
+        target = position - KeyLineStep;
+        break;
+    case Qt::Key_Down:
+        target = position + KeyLineStep;
+        break;
+    // A screenful less a step, so that the last lines seen stay in sight.
+    case Qt::Key_PageUp:
+        target = position - (m_visibleRows - KeyLineStep);
+        break;
+    case Qt::Key_PageDown:
+        target = position + (m_visibleRows - KeyLineStep);
+        break;
+    case Qt::Key_Home:
+        target = ScrollBar1->minimum();
+        break;
+    case Qt::Key_End:
+        target = ScrollBar1->maximum();
+        break;
+    default:
+        FormDialog::keyPressEvent(event);
+        return;
+    }
+    ScrollBar1->setValue(target);
 }
 
 void THelpDlg::showEvent(QShowEvent *event)

@@ -70,6 +70,21 @@ const QStringList Headers = {QStringLiteral("    Atommag"),
                              QStringLiteral("    Alfa energia (keV)"),
                              QStringLiteral("         Intenzitás (%)")};
 
+// The table on a screen whose available area the test chooses.
+class TableOnScreen : public TAlfaListDlg
+{
+public:
+    explicit TableOnScreen(const QRect &area)
+        : TAlfaListDlg(tervalo::AlphaTableText()), m_area(area)
+    {
+    }
+
+    QRect AvailableArea() const override { return m_area; }
+
+private:
+    QRect m_area;
+};
+
 } // namespace
 
 class AlfaDlgTest : public QObject
@@ -87,6 +102,8 @@ private slots:
     void sortsOnlyByPressesOnTheFirstTwoHeaders();
     void keepsTheSelectedLineSelected();
     void keepsOrderAndSelectionWhileHidden();
+    void shortensTheGridOnALowScreen_data();
+    void shortensTheGridOnALowScreen();
 
 private:
     std::unique_ptr<TAlfaListDlg> Shown();
@@ -267,6 +284,40 @@ void AlfaDlgTest::keepsOrderAndSelectionWhileHidden()
     hideAndShow([&] { QTest::mouseClick(dialog->OKBtn, Qt::LeftButton); });
     hideAndShow([&] { QTest::keyClick(dialog->StringGrid1, Qt::Key_Return); });
     hideAndShow([&] { dialog->close(); });
+}
+
+void AlfaDlgTest::shortensTheGridOnALowScreen_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("shortened");
+
+    QTest::newRow("1366 x 768") << QRect(0, 27, 1366, 741) << true;
+    QTest::newRow("1920 x 1080 at 150 %") << QRect(0, 27, 1280, 693) << true;
+    QTest::newRow("1920 x 1080") << QRect(0, 27, 1920, 1053) << false;
+}
+
+// The window stays within the area and its grid shortens by as much as the
+// window, scrolling down to the last line.
+void AlfaDlgTest::shortensTheGridOnALowScreen()
+{
+    QFETCH(QRect, area);
+    QFETCH(bool, shortened);
+    TableOnScreen dialog(area);
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QVERIFY(area.contains(dialog.frameGeometry()));
+    QCOMPARE(dialog.height() < 781, shortened);
+    if (shortened)
+        QVERIFY(dialog.frameGeometry().height() > area.height() - 40);
+    QTableWidget *grid = dialog.StringGrid1;
+    QCOMPARE(grid->height(), 681 - (781 - dialog.height()));
+    QCOMPARE(dialog.OKBtn->geometry(), QRect(492, 16, 75, 25));
+
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grid->currentRow(), 118);
+    QVERIFY(grid->viewport()->rect().contains(grid->visualItemRect(grid->item(118, 0))));
 }
 
 QTEST_MAIN(AlfaDlgTest)
