@@ -418,8 +418,9 @@ bool TForm1::HandleEntryExit(QLineEdit *edit)
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // The knob turns with the arrow keys; they do not move the cursor then.
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType() &&
-        static_cast<QWidget *>(watched)->window() == this &&
+        static_cast<QWidget *>(watched)->window() == this && watched != HelicalPotmeter1 &&
         (watched == QApplication::focusWidget() ||
          (!QApplication::focusWidget() && watched == this))) {
         auto *key = static_cast<QKeyEvent *>(event);

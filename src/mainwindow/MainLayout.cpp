@@ -6,6 +6,7 @@
 
 #include "DialogLook.h"
 #include "HelicalPotmeter.h"
+#include "ScreenPlacement.h"
 #include "UpDown.h"
 
 #include <QAction>
@@ -116,7 +117,6 @@ QFrame *MakePanel(QWidget *parent, const char *name, int left, int top, int widt
 void TForm1::CreateControls()
 {
     setWindowTitle(QStringLiteral("Tervalo"));
-    move(333, 0);
     setFont(DialogFont());
 
     auto *client = new QWidget(this);
@@ -154,6 +154,9 @@ void TForm1::CreateControls()
     SetTabOrder();
     NameControls();
     adjustSize();
+    // At 333, 0 where the screen has room, else moved (not shrunk) so that
+    // as much as can be is on the screen, the left and top edges first.
+    MoveOnScreen(this, QPoint(333, 0));
 }
 
 void TForm1::SetTabOrder()
@@ -219,6 +222,8 @@ void TForm1::NameControls()
         {CheckBox2, "Csatornatengely automatikus maximuma"}};
     for (const auto &[widget, name] : names)
         widget->setAccessibleName(QString::fromUtf8(name));
+    // The gain box's own text field, under Edit15, takes typed gains.
+    ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Erősítés beírása"));
     UpDown1->SetAccessibleNames(QStringLiteral("Csatornatengely minimuma: növelés"),
                                 QStringLiteral("Csatornatengely minimuma: csökkentés"));
     UpDown2->SetAccessibleNames(QStringLiteral("Csatornatengely maximuma: növelés"),

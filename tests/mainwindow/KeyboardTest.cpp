@@ -2,6 +2,7 @@
 // Alt letters and F1, the context menu's keys wherever the focus is, the Tab
 // order across the panels, and a distinct name for every control.
 
+#include "FocusableNames.h"
 #include "HelicalPotmeter.h"
 #include "MessageRecorder.h"
 #include "TestWindow.h"
@@ -15,8 +16,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
-
-#include <set>
 
 class KeyboardTest : public QObject
 {
@@ -108,22 +107,9 @@ private slots:
     {
         TestWindow form;
         form.FormActivate();
-        std::set<QString> names;
-        for (QWidget *widget : form.findChildren<QWidget *>()) {
-            const bool control = widget->focusPolicy() != Qt::NoFocus ||
-                                 qobject_cast<QToolButton *>(widget) ||
-                                 qobject_cast<QLineEdit *>(widget);
-            if (!control || !widget->isVisibleTo(&form) || widget->parentWidget() == form.ComboBox1)
-                continue;
-            QString name = widget->accessibleName();
-            if (name.isEmpty()) {
-                if (auto *button = qobject_cast<QAbstractButton *>(widget))
-                    name = button->text(); // a button is named by its caption
-            }
-            QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName() + QLatin1Char(' ') +
-                                                 QLatin1String(widget->metaObject()->className())));
-            QVERIFY2(names.insert(name).second, qPrintable(name));
-        }
+        const QStringList problems = tervalo::test::UnnamedOrRepeatedControls(&form);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        // The chart tells where the cursor stands.
         QVERIFY(form.Chart1->accessibleDescription().contains(QStringLiteral("2000")));
     }
 };
