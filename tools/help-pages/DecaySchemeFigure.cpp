@@ -107,9 +107,9 @@ void DrawGamma(QPainter &p)
 
 } // namespace
 
-QImage DrawDecaySchemeFigure()
+QImage DrawDecaySchemeFigure(int pixelRatio)
 {
-    QImage image = NewCanvas(Width, Height);
+    QImage image = NewCanvas(Width, Height, pixelRatio);
     QPainter p(&image);
     PreparePainter(p);
     DrawLevels(p);

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QWidget>
 
 #include <cmath>
 
@@ -35,11 +36,22 @@ const QColor Alpha(200, 60, 40);
 const QColor Gamma(30, 90, 170);
 } // namespace colors
 
-QImage NewCanvas(int width, int height, const QColor &fill)
+QImage NewCanvas(int width, int height, int pixelRatio, const QColor &fill)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * pixelRatio, height * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(fill);
     return image;
+}
+
+QImage RenderWidget(QWidget &widget, int pixelRatio)
+{
+    QPixmap picture(widget.size() * pixelRatio);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    widget.render(&picture, QPoint(), QRegion(widget.rect()),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    return picture.toImage();
 }
 
 void PreparePainter(QPainter &painter)

@@ -1,7 +1,7 @@
 // Small drawing helpers shared by the figures of the help pages: a white
-// canvas, fonts, the figures' own ink colours, arrows and short pieces of rich
-// text (for sub- and superscripts such as nuclide symbols). The program's own
-// colours come from Palette.h.
+// canvas and a widget's picture at a pixel ratio, fonts, the figures' own ink
+// colours, arrows and short pieces of rich text (for sub- and superscripts
+// such as nuclide symbols). The program's own colours come from Palette.h.
 #pragma once
 
 #include <QColor>
@@ -11,6 +11,8 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+
+class QWidget;
 
 namespace helppages {
 
@@ -25,7 +27,14 @@ extern const QColor Alpha;    // alpha particles and the discriminator level
 extern const QColor Gamma;    // the gamma transition
 } // namespace colors
 
-QImage NewCanvas(int width, int height, const QColor &fill = Qt::white);
+// A canvas width x height logical pixels large with pixelRatio device pixels
+// to each: at 2 it is exactly twice as many pixels each way and says so, so
+// that a painter draws on it in the same logical pixels and the pages place it
+// in the same logical box as the 1x canvas.
+QImage NewCanvas(int width, int height, int pixelRatio, const QColor &fill = Qt::white);
+// The widget painted by itself at pixelRatio, as QWidget::grab() paints it at
+// the screen's ratio (which is 1 offscreen).
+QImage RenderWidget(QWidget &widget, int pixelRatio);
 void PreparePainter(QPainter &painter);
 
 QFont SansFont(int pixelSize, bool bold = false, bool italic = false);

@@ -68,14 +68,16 @@ void Settle()
         QApplication::processEvents();
 }
 
-QImage WithTitleBar(const QImage &window, const QString &title)
+// The window's picture, in logical pixels windowSize at pixelRatio, framed.
+QImage WithTitleBar(const QImage &window, QSize windowSize, int pixelRatio, const QString &title)
 {
-    QImage framed(window.width() + 2 * FrameWidth,
-                  window.height() + TitleBarHeight + 2 * FrameWidth, QImage::Format_RGB32);
+    const QSize size = windowSize + QSize(2 * FrameWidth, TitleBarHeight + 2 * FrameWidth);
+    QImage framed(size * pixelRatio, QImage::Format_RGB32);
+    framed.setDevicePixelRatio(pixelRatio);
     framed.fill(QColor(212, 214, 220));
     QPainter p(&framed);
     PreparePainter(p);
-    const QRectF bar(FrameWidth, FrameWidth, window.width(), TitleBarHeight);
+    const QRectF bar(FrameWidth, FrameWidth, windowSize.width(), TitleBarHeight);
     QLinearGradient shade(bar.topLeft(), bar.topRight());
     shade.setColorAt(0, QColor(20, 60, 120));
     shade.setColorAt(1, QColor(90, 140, 200));
@@ -86,7 +88,7 @@ QImage WithTitleBar(const QImage &window, const QString &title)
     p.drawImage(QPoint(FrameWidth, FrameWidth + TitleBarHeight), window);
     p.setPen(QPen(QColor(70, 70, 80), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(framed.rect().adjusted(0, 0, -1, -1));
+    p.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
     return framed;
 }
 
@@ -166,7 +168,7 @@ QVector<Callout> Callouts(const FigureWindow &window)
 
 } // namespace
 
-QImage DrawMainWindowFigure()
+QImage DrawMainWindowFigure(int pixelRatio)
 {
     FigureWindow window;
     window.show();
@@ -175,11 +177,21 @@ QImage DrawMainWindowFigure()
     SetDisplay(window);
     Settle();
 
-    const QImage framed = WithTitleBar(window.grab().toImage(), window.windowTitle());
-    QImage figure = framed.scaledToWidth(Width, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const Mapping map{double(figure.width()) / framed.width(),
-                      QPointF(FrameWidth, FrameWidth + TitleBarHeight)};
+    // The chart keeps its plot in buffers at the screen's ratio, 1 here. The 2x
+    // figure shows the window at barely more than one device pixel to a window
+    // pixel (2 * Width to its width), so those buffers cost it next to nothing.
+    const QImage framed = WithTitleBar(RenderWidget(window, pixelRatio), window.size(), pixelRatio,
+                                       window.windowTitle());
+    // The size in logical pixels is worked out once, so that the 2x figure is
+    // exactly twice the 1x one.
+    const QSizeF framedSize = framed.deviceIndependentSize();
+    const double scale = Width / framedSize.width();
+    const QSize size(Width, qRound(framedSize.height() * scale));
+    QImage figure =
+        framed.scaled(size * pixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    figure.setDevicePixelRatio(pixelRatio);
+    const Mapping map{scale, QPointF(FrameWidth, FrameWidth + TitleBarHeight)};
     QPainter p(&figure);
     PreparePainter(p);
     for (const Callout &callout : Callouts(window))

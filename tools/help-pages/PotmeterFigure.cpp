@@ -80,19 +80,18 @@ QString PositionCaption()
 
 } // namespace
 
-QImage DrawPotentiometerFigure()
+QImage DrawPotentiometerFigure(int pixelRatio)
 {
     THelicalPotmeter knob;
     knob.SetBackground(tervalo::Palette::MoneyGreen);
     knob.SetPosition(KnobPosition);
     knob.SetLocked(true);
-    const QImage shot = knob.grab().toImage();
+    const QImage shot = RenderWidget(knob, pixelRatio);
 
-    QImage image = NewCanvas(Width, Height);
+    QImage image = NewCanvas(Width, Height, pixelRatio);
     QPainter p(&image);
     PreparePainter(p);
-    const QRectF knobRect(PatchMargin, PatchMargin, shot.width() * KnobScale,
-                          shot.height() * KnobScale);
+    const QRectF knobRect(QPointF(PatchMargin, PatchMargin), QSizeF(knob.size()) * KnobScale);
     p.setPen(Qt::NoPen);
     p.setBrush(tervalo::Palette::MoneyGreen);
     p.drawRoundedRect(knobRect.adjusted(-PatchMargin, -PatchMargin, PatchMargin, PatchMargin),

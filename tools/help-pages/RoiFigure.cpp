@@ -184,10 +184,10 @@ void DrawPartLabels(QPainter &p, const Example &example)
 
 } // namespace
 
-QImage DrawRoiFigure()
+QImage DrawRoiFigure(int pixelRatio)
 {
     const Example example = MakeExample();
-    QImage image = NewCanvas(Width, Height);
+    QImage image = NewCanvas(Width, Height, pixelRatio);
     QPainter p(&image);
     PreparePainter(p);
     DrawBars(p, example);

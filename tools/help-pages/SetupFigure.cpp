@@ -230,9 +230,9 @@ void DrawComputerPictogram(QPainter &p)
 
 } // namespace
 
-QImage DrawSetupFigure()
+QImage DrawSetupFigure(int pixelRatio)
 {
-    QImage image = NewCanvas(Width, Height);
+    QImage image = NewCanvas(Width, Height, pixelRatio);
     QPainter p(&image);
     PreparePainter(p);
     DrawChamber(p);

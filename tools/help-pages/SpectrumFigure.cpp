@@ -200,10 +200,11 @@ public:
     }
 };
 
-// The outline of the highest count within each pixel column.
-QPainterPath InsetOutline(const Inset &inset, const tervalo::Spectrum &histogram)
+// The outline of the highest count within each device pixel column, pixelRatio
+// of them to a logical pixel.
+QPainterPath InsetOutline(const Inset &inset, const tervalo::Spectrum &histogram, int pixelRatio)
 {
-    const int columns = int(inset.Area.width());
+    const int columns = int(inset.Area.width()) * pixelRatio;
     QPainterPath path(inset.Area.bottomLeft());
     for (int k = 0; k < columns; ++k) {
         const auto first = std::size_t(k) * tervalo::ChannelCount / std::size_t(columns);
@@ -211,7 +212,7 @@ QPainterPath InsetOutline(const Inset &inset, const tervalo::Spectrum &histogram
             std::max(first + 1, std::size_t(k + 1) * tervalo::ChannelCount / std::size_t(columns));
         const double count =
             double(*std::max_element(histogram.begin() + first, histogram.begin() + last));
-        path.lineTo(inset.Area.left() + k + 0.5,
+        path.lineTo(inset.Area.left() + (k + 0.5) / pixelRatio,
                     count >= 1.0 ? inset.Y(count) : inset.Area.bottom());
     }
     path.lineTo(inset.Area.bottomRight());
@@ -233,7 +234,7 @@ void DrawInset(QPainter &p, const Plot &plot, const tervalo::Spectrum &histogram
     fill.setAlpha(70);
     p.setBrush(fill);
     p.setPen(QPen(tervalo::Palette::SpectrumRed.darker(110), 1.0));
-    p.drawPath(InsetOutline(inset, histogram));
+    p.drawPath(InsetOutline(inset, histogram, int(p.device()->devicePixelRatio())));
     p.setPen(QPen(Ink, 1.0));
     p.drawLine(inset.Area.bottomLeft(), inset.Area.bottomRight());
 
@@ -253,11 +254,11 @@ void DrawInset(QPainter &p, const Plot &plot, const tervalo::Spectrum &histogram
 
 } // namespace
 
-QImage DrawSpectrumFigure()
+QImage DrawSpectrumFigure(int pixelRatio)
 {
     const ShownRun run = ReplayShownRun();
     const Plot plot;
-    QImage image = NewCanvas(Width, Height);
+    QImage image = NewCanvas(Width, Height, pixelRatio);
     QPainter p(&image);
     PreparePainter(p);
     DrawCountAxis(p, plot);

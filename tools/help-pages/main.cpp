@@ -1,8 +1,10 @@
 // help-pages: renders Tervalo's two help pages into the pictures that the help
-// window shows.
+// window shows, each also at twice the size for high-resolution screens.
 //
-//   src/resources/help/elmelet.html   -> src/resources/help/theory.png  (688 x 2469)
-//   src/resources/help/hasznalat.html -> src/resources/help/usage.png   (688 x 2045)
+//   src/resources/help/elmelet.html   -> src/resources/help/theory.png     (688 x 2469)
+//                                        src/resources/help/theory@2x.png  (1376 x 4938)
+//   src/resources/help/hasznalat.html -> src/resources/help/usage.png      (688 x 2045)
+//                                        src/resources/help/usage@2x.png   (1376 x 4090)
 //
 // The pages are Qt rich text (the HTML subset QTextDocument understands) and
 // may be edited freely. Their figures, one file each (Figures.h), are referred
@@ -10,6 +12,11 @@
 // wide and padded with white to its nominal height; a page whose text needs
 // more rows is made taller (the help window scrolls any height above 825 rows)
 // and a warning says so.
+//
+// The @2x picture is the same page: laid out in the same logical pixels, so its
+// lines break where the 1x page's do, and painted at device pixel ratio 2 into
+// a picture exactly twice as wide and tall, with every figure drawn at ratio 2
+// (the window and the knob render themselves at that ratio).
 //
 // The figures that show the program are the program: the main window and the
 // discriminator knob render themselves, the window after a measurement that
@@ -101,13 +108,15 @@ QStringList ImageNames(const QTextDocument &doc)
     return names;
 }
 
-// Lays out one page and paints it into a picture PageWidth wide and at least
-// nominalHeight tall. Returns a null image on failure.
-QImage RenderPage(const QString &html, const QMap<QString, QImage> &figures, int nominalHeight,
-                  int &contentHeight)
+// Lays out one page and paints it into a picture PageWidth logical pixels
+// wide and at least nominalHeight tall, at pixelRatio, the ratio its figures
+// are drawn at. Returns a null image on failure.
+QImage RenderPage(const QString &html, const QMap<QString, QImage> &figures, int pixelRatio,
+                  int nominalHeight, int &contentHeight)
 {
-    // Lay out against a picture of the final kind, so that the font metrics of
-    // the layout and of the painting agree.
+    // Lay out in logical pixels against a 1x picture of the final kind, so
+    // that the font metrics of the layout and of the painting agree and the
+    // 2x page breaks its lines where the 1x page does.
     QImage probe(PageWidth, 16, QImage::Format_RGB32);
 
     QTextDocument doc;
@@ -136,14 +145,15 @@ QImage RenderPage(const QString &html, const QMap<QString, QImage> &figures, int
         return {};
     }
 
-    QImage page(PageWidth, height, QImage::Format_RGB32);
-    page.setDotsPerMeterX(probe.dotsPerMeterX());
-    page.setDotsPerMeterY(probe.dotsPerMeterY());
+    QImage page(PageWidth * pixelRatio, height * pixelRatio, QImage::Format_RGB32);
+    page.setDevicePixelRatio(pixelRatio);
     page.fill(Qt::white);
     QPainter painter(&page);
     PreparePainter(painter);
     doc.drawContents(&painter);
     painter.end();
+    page.setDotsPerMeterX(probe.dotsPerMeterX() * pixelRatio);
+    page.setDotsPerMeterY(probe.dotsPerMeterY() * pixelRatio);
     return page;
 }
 
@@ -156,9 +166,10 @@ void WarnOfMissingFonts()
     }
 }
 
-// Every figure by its name; false when the window raised a message box while
-// the figures were made, which means a figure is not what its page describes.
-bool MakeFigures(QMap<QString, QImage> &figures)
+// Every figure by its name at pixelRatio; false when the window raised a
+// message box while the figures were made, which means a figure is not what
+// its page describes.
+bool MakeFigures(int pixelRatio, QMap<QString, QImage> &figures)
 {
     bool complained = false;
     tervalo::SetMessageHandler([&complained](const tervalo::MessageRequest &request) {
@@ -166,35 +177,92 @@ bool MakeFigures(QMap<QString, QImage> &figures)
         complained = true;
         return tervalo::MessageAnswer::Ok;
     });
-    figures = DrawAllFigures();
+    figures = DrawAllFigures(pixelRatio);
     tervalo::SetMessageHandler({});
     return !complained;
 }
 
-bool RenderPageFile(const PageJob &job, const QMap<QString, QImage> &figures, const QDir &sourceDir,
-                    const QDir &outputDir)
+// False, with a message, unless every 2x figure is exactly twice its 1x
+// figure: only then does the 2x page place it in the same logical box.
+bool FiguresDoubled(const QMap<QString, QImage> &single, const QMap<QString, QImage> &doubled)
 {
-    QString html;
-    if (!ReadText(sourceDir.filePath(QLatin1String(job.source)), html))
-        return false;
-    int contentHeight = 0;
-    const QImage page = RenderPage(html, figures, job.height, contentHeight);
-    if (page.isNull()) {
-        Fail(QStringLiteral("%1 not rendered").arg(QLatin1String(job.source)));
-        return false;
+    bool ok = true;
+    for (auto it = single.cbegin(); it != single.cend(); ++it) {
+        const QImage twice = doubled.value(it.key());
+        if (twice.size() != it.value().size() * 2 || twice.devicePixelRatio() != 2.0) {
+            Fail(
+                QStringLiteral("the 2x figure \"%1\" is %2 x %3 at ratio %4, its 1x figure %5 x %6")
+                    .arg(it.key())
+                    .arg(twice.width())
+                    .arg(twice.height())
+                    .arg(twice.devicePixelRatio())
+                    .arg(it.value().width())
+                    .arg(it.value().height()));
+            ok = false;
+        }
     }
-    const QString target = outputDir.filePath(QLatin1String(job.target));
+    return ok;
+}
+
+// "theory.png" at ratio 2 is "theory@2x.png", the name Qt looks for.
+QString TargetName(const char *target, int pixelRatio)
+{
+    QString name = QLatin1String(target);
+    if (pixelRatio != 1)
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(pixelRatio));
+    return name;
+}
+
+bool SavePage(const QImage &page, const QString &target)
+{
     if (!page.save(target, "PNG", 0)) { // 0: strongest compression
         Fail(QStringLiteral("cannot write %1").arg(target));
         return false;
     }
-    std::printf("%s: %d x %d (text %d rows, %+d to the nominal %d)\n", qPrintable(target),
-                page.width(), page.height(), contentHeight, job.height - contentHeight, job.height);
-    if (page.height() != job.height)
-        Fail(QStringLiteral("warning: %1 is %2 rows instead of %3")
-                 .arg(QLatin1String(job.target))
-                 .arg(page.height())
-                 .arg(job.height));
+    return true;
+}
+
+// Renders the page once from each set of figures, by pixel ratio, and writes
+// each picture beside the others.
+bool RenderPageFiles(const PageJob &job, const QMap<int, QMap<QString, QImage>> &figuresByRatio,
+                     const QDir &sourceDir, const QDir &outputDir)
+{
+    QString html;
+    if (!ReadText(sourceDir.filePath(QLatin1String(job.source)), html))
+        return false;
+    QSize logicalSize;
+    for (auto it = figuresByRatio.cbegin(); it != figuresByRatio.cend(); ++it) {
+        const int pixelRatio = it.key();
+        int contentHeight = 0;
+        const QImage page = RenderPage(html, it.value(), pixelRatio, job.height, contentHeight);
+        if (page.isNull()) {
+            Fail(QStringLiteral("%1 not rendered").arg(QLatin1String(job.source)));
+            return false;
+        }
+        const QString target = outputDir.filePath(TargetName(job.target, pixelRatio));
+        if (logicalSize.isEmpty())
+            logicalSize = page.size();
+        if (page.size() != logicalSize * pixelRatio) {
+            Fail(QStringLiteral("%1 is %2 x %3, not %4 times %5 x %6")
+                     .arg(target)
+                     .arg(page.width())
+                     .arg(page.height())
+                     .arg(pixelRatio)
+                     .arg(logicalSize.width())
+                     .arg(logicalSize.height()));
+            return false;
+        }
+        if (!SavePage(page, target))
+            return false;
+        std::printf("%s: %d x %d (text %d rows, %+d to the nominal %d)\n", qPrintable(target),
+                    page.width(), page.height(), contentHeight, job.height - contentHeight,
+                    job.height);
+        if (page.height() != job.height * pixelRatio)
+            Fail(QStringLiteral("warning: %1 is %2 rows instead of %3")
+                     .arg(TargetName(job.target, pixelRatio))
+                     .arg(page.height())
+                     .arg(job.height * pixelRatio));
+    }
     return true;
 }
 
@@ -213,7 +281,8 @@ int main(int argc, char **argv)
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: help-pages SOURCE_DIR OUTPUT_DIR\n"
                              "  renders SOURCE_DIR/elmelet.html and hasznalat.html into\n"
-                             "  OUTPUT_DIR/theory.png and usage.png\n");
+                             "  OUTPUT_DIR/theory.png and usage.png, and at twice the size\n"
+                             "  into OUTPUT_DIR/theory@2x.png and usage@2x.png\n");
         return 2;
     }
     const QDir sourceDir(args.at(1));
@@ -224,13 +293,17 @@ int main(int argc, char **argv)
     }
     WarnOfMissingFonts();
 
-    QMap<QString, QImage> figures;
-    if (!MakeFigures(figures))
+    QMap<int, QMap<QString, QImage>> figuresByRatio;
+    for (int pixelRatio : {1, 2}) {
+        if (!MakeFigures(pixelRatio, figuresByRatio[pixelRatio]))
+            return 1;
+    }
+    if (!FiguresDoubled(figuresByRatio[1], figuresByRatio[2]))
         return 1;
 
     int status = 0;
     for (const PageJob &job : Pages) {
-        if (!RenderPageFile(job, figures, sourceDir, outputDir))
+        if (!RenderPageFiles(job, figuresByRatio, sourceDir, outputDir))
             status = 1;
     }
     return status;
