@@ -11,6 +11,7 @@
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "Readouts.h"
+#include "ScreenPlacement.h"
 #include "UpDown.h"
 
 #include <QApplication>
@@ -133,6 +134,10 @@ void TForm1::FormActivate()
     m_contestantCode = TrimmedEntry(entered);
     m_contestantDir = ContestantDirectory(m_programDir, m_contestantCode, MakeDirectory::Yes);
     setWindowTitle(QStringLiteral("Pelmaran 2026     Versenyző kódja: ") + m_contestantCode);
+    // Placed again now that the window manager has framed the window: before
+    // its first showing nobody knows how tall its title bar is, and the title
+    // bar must not end up above the screen.
+    MoveOnScreen(this, OpeningPlace);
     activateWindow();
     setFocus();
     QCoreApplication::processEvents();

@@ -86,6 +86,8 @@ public:
     static constexpr int LeastCountMaximum = 10;
     static constexpr int StartCursorChannel = 2000;
     static constexpr std::chrono::milliseconds TickLength{100};
+    // The window frame's top-left corner where the screen has room for it.
+    static constexpr QPoint OpeningPlace{333, 0};
 
     // Measurement state.
     const tervalo::Measurement &Measurement() const { return m_measurement; }

@@ -156,7 +156,7 @@ void TForm1::CreateControls()
     adjustSize();
     // At 333, 0 where the screen has room, else moved (not shrunk) so that
     // as much as can be is on the screen, the left and top edges first.
-    MoveOnScreen(this, QPoint(333, 0));
+    MoveOnScreen(this, OpeningPlace);
 }
 
 void TForm1::SetTabOrder()
