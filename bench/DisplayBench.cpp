@@ -1,18 +1,25 @@
-// Cost of one display tick of the main window at its own chart size: the
-// counts copied into the chart, a 500-channel region of interest evaluated,
-// and the chart drawn at once (its after-draw evaluation included). The goal
-// is well under the 100 ms of a tick: 5 ms, in the bar view and the log view.
+// Cost of one display tick of the main window at its own chart size, as the
+// acquisition loop runs it: the counts copied into the chart, a drawing
+// asked for, and the pending events handled once, which draw the chart,
+// evaluate the 500-channel region of interest after the drawing and paint
+// the window. The counters show one drawing and one painting per tick.
+// The window is shown, so on an X server (DISPLAY set, QT_QPA_PLATFORM unset)
+// the painting reaches the server as in the program; without a display it
+// runs offscreen. The goal: at most 2 ms of the 100 ms tick, so that a
+// measurement takes at most 2 % of one core, in the bar view and the log view.
 
 #include "Main.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace {
 
@@ -30,9 +37,10 @@ protected:
     void ShowPopupMenu(const QPoint &) override {}
 };
 
-// U238 / U234 at gain 10: the spectrum after a minute and after one more
-// tick, so that every tick copies changed counts.
-std::array<Spectrum, 2> GrownSpectra()
+// U238 / U234 at gain 10: the spectra of 100 successive ticks after a
+// minute of measuring, so that every tick copies grown counts and the count
+// axis follows them as in the program.
+std::vector<Spectrum> GrownSpectra()
 {
     SourceModel model;
     RandomGenerator random;
@@ -40,23 +48,59 @@ std::array<Spectrum, 2> GrownSpectra()
     BuildSourceModel(model, Source::U238U234);
     Acquisition acquisition(model, random);
     acquisition.PreRun();
-    std::array<Spectrum, 2> spectra;
+    auto tick = [&] {
+        acquisition.DrawTick();
+        acquisition.EndTick();
+    };
+    for (int elapsed = 0; elapsed < 600; ++elapsed)
+        tick();
+    std::vector<Spectrum> spectra(100);
     for (Spectrum &spectrum : spectra) {
-        for (int tick = 0; tick < 600; ++tick) {
-            acquisition.DrawTick();
-            acquisition.EndTick();
-        }
+        tick();
         spectrum = acquisition.Histogram;
     }
     return spectra;
 }
 
+// Counts the paintings of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+// Shows the window and waits until it is on the screen and its first
+// activation has run.
+bool ShowWindow(BenchForm &form)
+{
+    form.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(form.windowHandle() && form.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    form.FormActivate();
+    QCoreApplication::processEvents();
+    return form.windowHandle() && form.windowHandle()->isExposed();
+}
+
 void DisplayTick(benchmark::State &state, bool logarithmic)
 {
-    const std::array<Spectrum, 2> spectra = GrownSpectra();
+    const std::vector<Spectrum> spectra = GrownSpectra();
     BenchForm form;
-    form.show();
-    form.FormActivate();
+    if (!ShowWindow(form)) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
     if (logarithmic) {
         form.CheckBox5->setChecked(true);
         form.CheckBox5Click();
@@ -75,21 +119,38 @@ void DisplayTick(benchmark::State &state, bool logarithmic)
     form.Edit8Exit();
     QCoreApplication::processEvents();
 
+    // The plot is the chart's part that covers it whole.
+    QWidget *plot = nullptr;
+    for (QWidget *part : form.Chart1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (part->geometry() == form.Chart1->rect())
+            plot = part;
+    }
+    if (!plot) {
+        state.SkipWithError("the chart has no plot");
+        return;
+    }
+    PaintCounter painted(plot);
+    const int drawingsBefore = form.Chart1->DrawCount();
+
+    // The measurement starts again after the last spectrum, which takes a
+    // full drawing once per 100 ticks.
     std::size_t which = 0;
     for (auto _ : state) {
-        which ^= 1;
+        which = (which + 1) % spectra.size();
         const Spectrum &spectrum = spectra[which];
         for (int channel = 0; channel < ChannelCount; ++channel)
             form.Chart1->SetY(0, channel, double(spectrum[std::size_t(channel)]));
-        form.EvaluateRoi();
-        form.Chart1->RedrawNow();
-
-        // The drawing the evaluation queued is the next tick's; it must not
-        // pile up.
-        state.PauseTiming();
+        form.Chart1->Redraw();
+        // The pending events once, as the acquisition loop handles them:
+        // they draw the chart, which evaluates the region of interest after
+        // drawing. The window's painting that the drawing asked for comes
+        // with the next turn of the loop; here at once.
         QCoreApplication::processEvents();
-        state.ResumeTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
+    const double ticks = double(state.iterations());
+    state.counters["drawings per tick"] = (form.Chart1->DrawCount() - drawingsBefore) / ticks;
+    state.counters["paints per tick"] = painted.Paints / ticks;
     state.counters["drawn width"] = form.Chart1->width();
     state.counters["drawn height"] = form.Chart1->height();
     state.counters["roi gross"] = form.Edit6->text().toDouble();
@@ -102,8 +163,9 @@ BENCHMARK_CAPTURE(DisplayTick, log, true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // No window on the screen unless the caller asks for a platform.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    // Without a display, and without a platform asked for, offscreen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY") &&
+        !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tervalo {
 
@@ -46,7 +47,121 @@ protected:
 // The lowest count a logarithmic axis shows; zero counts sit on it.
 constexpr double LogFloor = 0.5;
 
+// Pixel positions along an axis as the axis computes them, without a call
+// into the axis for every point.
+class AxisPixels
+{
+public:
+    explicit AxisPixels(const QCPAxis &axis)
+        : m_logarithmic(axis.scaleType() == QCPAxis::stLogarithmic)
+    {
+        const QCPRange range = axis.range();
+        const QRect rect = axis.axisRect()->rect();
+        m_lower = Scaled(range.lower);
+        const double span = Scaled(range.upper) - m_lower;
+        if (axis.orientation() == Qt::Horizontal) {
+            m_origin = rect.left();
+            m_scale = rect.width() / span;
+        } else {
+            m_origin = rect.bottom();
+            m_scale = -rect.height() / span;
+        }
+    }
+
+    double operator()(double value) const { return m_origin + (Scaled(value) - m_lower) * m_scale; }
+
+private:
+    double Scaled(double value) const
+    {
+        return m_logarithmic ? std::log(std::max(value, LogFloor)) : value;
+    }
+
+    bool m_logarithmic;
+    double m_lower = 0.0;
+    double m_origin = 0.0;
+    double m_scale = 1.0;
+};
+
+int Round(double pixel)
+{
+    return int(std::floor(pixel + 0.5));
+}
+
+// The pixel columns between the axis lines, [First, End): the count axis
+// line covers the column of the lowest channel and the highest channel falls
+// one column right of the plot, so the channels at both ends are drawn one
+// column inwards.
+struct InnerColumns
+{
+    explicit InnerColumns(const QRect &plot) : First(plot.left() + 1), End(plot.left() + plot.width())
+    {
+    }
+
+    double Clamp(double pixel) const { return std::clamp(pixel, double(First), double(End - 1)); }
+
+    int First;
+    int End;
+};
+
 } // namespace
+
+// The plot with what the chart needs to draw only its top layer: telling
+// whether the other layers' buffers are still whole, and a painting that
+// shows them as one picture, composed once per full drawing, under the top
+// layer's buffer.
+class ChartPlot : public QCustomPlot
+{
+public:
+    explicit ChartPlot(QWidget *parent) : QCustomPlot(parent)
+    {
+        connect(this, &QCustomPlot::afterReplot, this, [this] { m_frameComposed = false; });
+    }
+
+    using QCustomPlot::hasInvalidatedPaintBuffers;
+
+protected:
+    // Widgets laid over the plot, such as the window's cursor line, leave it
+    // a painting region of several rectangles. Painted one rectangle at a
+    // time, the pictures reach the screen by the raster's plain copies
+    // instead of region-clipped blends, which it spreads over threads.
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!qFuzzyCompare(mBufferDevicePixelRatio, devicePixelRatioF()) || mPaintBuffers.isEmpty()) {
+            // The plot's own painting fits its buffers to the screen first.
+            QCustomPlot::paintEvent(event);
+            return;
+        }
+        if (!m_frameComposed)
+            ComposeFrame();
+        QCPPainter painter(this);
+        if (!painter.isActive())
+            return;
+        for (const QRect &rect : event->region()) {
+            painter.setClipRect(rect);
+            painter.drawImage(rect, m_frame, rect);
+            mPaintBuffers.last()->draw(&painter);
+        }
+    }
+
+private:
+    void ComposeFrame()
+    {
+        m_frame = QImage(mViewport.size() * mBufferDevicePixelRatio,
+                         QImage::Format_ARGB32_Premultiplied);
+        m_frame.setDevicePixelRatio(mBufferDevicePixelRatio);
+        m_frame.fill(Qt::white);
+        QCPPainter painter(&m_frame);
+        if (mBackgroundBrush.style() != Qt::NoBrush)
+            painter.fillRect(mViewport, mBackgroundBrush);
+        drawBackground(&painter);
+        for (int i = 0; i + 1 < mPaintBuffers.size(); ++i)
+            mPaintBuffers.at(i)->draw(&painter);
+        m_frameComposed = true;
+    }
+
+    QImage m_frame;
+    bool m_frameComposed = false;
+};
 
 // One series drawn straight from its own arrays, so that rewriting every y
 // value or every colour costs no more than filling an array.
@@ -99,116 +214,170 @@ protected:
     void drawLegendIcon(QCPPainter *, const QRectF &) const override {}
 
 private:
-    double ValuePixel(double value) const
-    {
-        QCPAxis *axis = valueAxis();
-        if (axis->scaleType() == QCPAxis::stLogarithmic)
-            value = std::max(value, LogFloor);
-        return axis->coordToPixel(value);
-    }
-
-    // Bars one channel wide. Where a pixel column holds several channels it
-    // shows the highest of each colour, so no peak disappears between pixels.
+    // Bars one channel wide, on whole pixel columns. Where a pixel column
+    // holds several channels it shows the highest of each colour, so no peak
+    // disappears between pixels.
     void DrawBars(QCPPainter *painter)
     {
-        const QRect area = clipRect();
-        QCPAxis *keys = keyAxis();
-        const double base = std::min<double>(ValuePixel(std::max(valueAxis()->range().lower, 0.0)),
-                                             area.bottom() + 1);
-        const double channelWidth = std::abs(keys->coordToPixel(1) - keys->coordToPixel(0));
-        painter->setPen(Qt::NoPen);
-
-        if (channelWidth >= 3) {
-            for (std::size_t i = 0; i < X.size(); ++i) {
-                const double centre = keys->coordToPixel(X[i]);
-                if (centre + channelWidth < area.left() || centre - channelWidth > area.right() + 1)
-                    continue;
-                const double top = ValuePixel(Y[i]);
-                if (top >= base)
-                    continue;
-                painter->setBrush(QColor::fromRgb(Colours[i]));
-                painter->drawRect(QRectF(centre - channelWidth / 2, top, channelWidth, base - top));
-            }
+        const QRect plot = clipRect();
+        const InnerColumns inner(plot);
+        if (inner.End <= inner.First)
             return;
-        }
+        const AxisPixels keyPixel(*keyAxis());
+        const AxisPixels valuePixel(*valueAxis());
+        const QCPRange keys = keyAxis()->range();
+        const QCPRange values = valueAxis()->range();
+        const int base =
+            Round(std::min<double>(valuePixel(std::max(values.lower, 0.0)), plot.bottom() + 1));
 
-        // Per pixel column and colour: the highest bar top.
+        // Per colour and pixel column: the highest count.
         struct Column
         {
             QRgb Colour;
-            std::vector<double> Top;
+            std::vector<double> Highest;
         };
         std::vector<Column> columns;
-        const int width = area.width() + 1;
+        const auto width = std::size_t(inner.End - inner.First);
+        std::size_t current = 0;
         for (std::size_t i = 0; i < X.size(); ++i) {
-            const int column = int(std::lround(keys->coordToPixel(X[i]))) - area.left();
-            if (column < 0 || column >= width)
+            const double x = X[i];
+            if (!(x >= keys.lower && x <= keys.upper) || !(Y[i] > values.lower))
                 continue;
-            const double top = ValuePixel(Y[i]);
-            if (top >= base)
-                continue;
-            auto found = std::find_if(columns.begin(), columns.end(),
-                                      [&](const Column &c) { return c.Colour == Colours[i]; });
-            if (found == columns.end()) {
-                columns.push_back({Colours[i], std::vector<double>(std::size_t(width), base)});
-                found = columns.end() - 1;
+            int from = Round(keyPixel(x - 0.5));
+            int to = Round(keyPixel(x + 0.5));
+            if (to <= from) {
+                from = Round(keyPixel(x));
+                to = from + 1;
             }
-            double &slot = found->Top[std::size_t(column)];
-            slot = std::min(slot, top);
+            from = std::clamp(from, inner.First, inner.End - 1);
+            to = std::clamp(to, from + 1, inner.End);
+            if (columns.empty() || columns[current].Colour != Colours[i]) {
+                const auto found =
+                    std::find_if(columns.begin(), columns.end(),
+                                 [&](const Column &c) { return c.Colour == Colours[i]; });
+                current = std::size_t(found - columns.begin());
+                if (found == columns.end())
+                    columns.push_back(
+                        {Colours[i], std::vector<double>(width, -std::numeric_limits<double>::infinity())});
+            }
+            double *highest = columns[current].Highest.data() - inner.First;
+            for (int c = from; c < to; ++c)
+                highest[c] = std::max(highest[c], Y[i]);
         }
+
         // The series colour first, so that marked channels stand on top.
-        std::stable_sort(columns.begin(), columns.end(), [&](const Column &a, const Column &b) {
-            return a.Colour == Colour && b.Colour != Colour;
-        });
+        std::stable_partition(columns.begin(), columns.end(),
+                              [&](const Column &c) { return c.Colour == Colour; });
+        const int ceiling = plot.top() - 1;
         for (const Column &column : columns) {
-            painter->setBrush(QColor::fromRgb(column.Colour));
-            for (int c = 0; c < width; ++c) {
-                const double top = column.Top[std::size_t(c)];
-                if (top < base)
-                    painter->drawRect(QRectF(area.left() + c, top, 1, base - top));
+            const QColor colour = QColor::fromRgb(column.Colour);
+            std::size_t c = 0;
+            while (c < width) {
+                const double count = column.Highest[c];
+                std::size_t next = c + 1;
+                while (next < width && column.Highest[next] == count)
+                    ++next;
+                if (count > values.lower) {
+                    const int top = std::max(Round(valuePixel(count)), ceiling);
+                    if (top < base)
+                        painter->fillRect(QRect(inner.First + int(c), top, int(next - c), base - top),
+                                          colour);
+                }
+                c = next;
             }
         }
     }
 
     // A polyline through the points, each stretch in the colour of the
-    // points it joins.
+    // points it joins. Points of the visible channels stay between the axis
+    // lines, as the bars do. Of the points that one pixel column holds in one
+    // colour, only the first, the lowest, the highest and the last are
+    // joined: the line covers the same pixels, and a spectrum costs no more
+    // than the plot is wide.
     void DrawLine(QCPPainter *painter)
     {
-        QCPAxis *keys = keyAxis();
+        const InnerColumns inner(clipRect());
+        const AxisPixels keyPixel(*keyAxis());
+        const AxisPixels valuePixel(*valueAxis());
+        const QCPRange keys = keyAxis()->range();
+        std::vector<double> pixelX(X.size());
+        for (std::size_t i = 0; i < X.size(); ++i) {
+            pixelX[i] = keyPixel(X[i]);
+            if (X[i] >= keys.lower && X[i] <= keys.upper)
+                pixelX[i] = inner.Clamp(pixelX[i]);
+        }
+        auto point = [&](std::size_t i) { return QPointF(pixelX[i], valuePixel(Y[i])); };
+
         QPolygonF stretch;
         QRgb stretchColour = Colours.front();
         auto flush = [&] {
             if (stretch.size() >= 2) {
-                painter->setPen(QPen(QColor::fromRgb(stretchColour), PenWidth));
+                QPen pen(QColor::fromRgb(stretchColour), PenWidth);
+                // One pixel wide, the raster draws it without outlining.
+                pen.setCosmetic(PenWidth <= 1);
+                painter->setPen(pen);
                 painter->drawPolyline(stretch);
             }
         };
-        for (std::size_t i = 0; i < X.size(); ++i) {
-            const QPointF point(keys->coordToPixel(X[i]), ValuePixel(Y[i]));
+
+        // The points of one column and colour; the first is in the stretch.
+        struct Run
+        {
+            int Column;
+            std::size_t First, Lowest, Highest, Last;
+        } run{};
+        auto start = [&](std::size_t i) {
+            run = {Round(pixelX[i]), i, i, i, i};
+            stretch.append(point(i));
+        };
+        auto finish = [&] {
+            std::size_t kept[] = {run.Lowest, run.Highest, run.Last};
+            std::sort(std::begin(kept), std::end(kept));
+            std::size_t previous = run.First;
+            for (std::size_t i : kept) {
+                if (i != previous)
+                    stretch.append(point(i));
+                previous = i;
+            }
+        };
+
+        start(0);
+        for (std::size_t i = 1; i < X.size(); ++i) {
+            if (Colours[i] == stretchColour && Round(pixelX[i]) == run.Column) {
+                run.Last = i;
+                if (Y[i] < Y[run.Lowest])
+                    run.Lowest = i;
+                if (Y[i] > Y[run.Highest])
+                    run.Highest = i;
+                continue;
+            }
+            finish();
             if (Colours[i] != stretchColour) {
-                stretch.append(point);
+                stretch.append(point(i));
                 flush();
                 stretch.clear();
                 stretchColour = Colours[i];
             }
-            stretch.append(point);
+            start(i);
         }
+        finish();
         flush();
     }
 };
 
-SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new QCustomPlot(this))
+SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new ChartPlot(this))
 {
     m_plot->setGeometry(rect());
+    // The chart takes no keys; the window's cursor keys act on it.
+    m_plot->setFocusPolicy(Qt::NoFocus);
 
     m_plot->setNoAntialiasingOnDrag(true);
     m_plot->setInteractions(QCP::Interactions());
     m_plot->legend->setVisible(false);
     m_plot->axisRect()->setBackground(Qt::NoBrush);
     m_plot->plotLayout()->insertRow(0);
-    auto *title =
-        new QCPTextElement(m_plot, QString(), QFont(QStringLiteral("Liberation Sans"), 10));
-    m_plot->plotLayout()->addElement(0, 0, title);
+    m_title = new QCPTextElement(m_plot, QString(), QFont(QStringLiteral("Liberation Sans"), 10));
+    m_plot->plotLayout()->addElement(0, 0, m_title);
 
     QFont axisFont(QStringLiteral("Liberation Sans"));
     axisFont.setPixelSize(12);
@@ -227,15 +396,29 @@ SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new QCus
     m_plot->xAxis2->setVisible(false);
     m_plot->yAxis2->setVisible(false);
 
-    for (std::size_t s = 0; s < m_series.size(); ++s)
+    // Everything that changes with the counts on a layer of its own, drawn
+    // in this order: the count grid, the spectrum, the ROI line, and the
+    // count axis, whose range follows the counts. The layer lies on top of
+    // the kept ones, so that a painting blends only two buffers; nothing
+    // below it shows through the series, which stay above the channel axis
+    // line.
+    m_plot->addLayer(QStringLiteral("data"), m_plot->layer(QStringLiteral("overlay")),
+                     QCustomPlot::limAbove);
+    m_dataLayer = m_plot->layer(QStringLiteral("data"));
+    m_dataLayer->setMode(QCPLayer::lmBuffered);
+    m_plot->yAxis->grid()->setLayer(m_dataLayer);
+    for (std::size_t s = 0; s < m_series.size(); ++s) {
         m_series[s] = new SeriesPlottable(m_plot->xAxis, m_plot->yAxis);
+        m_series[s]->setLayer(m_dataLayer);
+    }
+    m_plot->yAxis->setLayer(m_dataLayer);
 
     m_plot->xAxis->setRange(0, 4096);
     m_plot->yAxis->setRange(0, 10);
     State(Axis::Bottom).Maximum = 4096;
 
     connect(m_plot, &QCustomPlot::beforeReplot, this, &SpectrumChart::PrepareDrawing);
-    connect(m_plot, &QCustomPlot::afterReplot, this, &SpectrumChart::FinishDrawing);
+    connect(m_plot, &QCustomPlot::afterReplot, this, &SpectrumChart::FinishFullDrawing);
     auto pressed = [this](QMouseEvent *event) {
         emit MousePressed(event->button(), event->modifiers().testFlag(Qt::ShiftModifier),
                           event->position().toPoint());
@@ -395,12 +578,12 @@ void SpectrumChart::SetLogarithmic(bool logarithmic)
 
 QString SpectrumChart::Title() const
 {
-    return static_cast<QCPTextElement *>(m_plot->plotLayout()->element(0, 0))->text();
+    return m_title->text();
 }
 
 void SpectrumChart::SetTitle(const QString &title)
 {
-    static_cast<QCPTextElement *>(m_plot->plotLayout()->element(0, 0))->setText(title);
+    m_title->setText(title);
 }
 
 QString SpectrumChart::AxisTitle(Axis axis) const
@@ -432,12 +615,37 @@ void SpectrumChart::Redraw()
     if (m_redrawQueued)
         return;
     m_redrawQueued = true;
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    QMetaObject::invokeMethod(this, &SpectrumChart::DrawQueued, Qt::QueuedConnection);
 }
 
 void SpectrumChart::RedrawNow()
 {
-    m_plot->replot(QCustomPlot::rpImmediateRefresh);
+    if (m_inAfterDraw)
+        Redraw();
+    else
+        Draw(true);
+}
+
+void SpectrumChart::DrawQueued()
+{
+    // A drawing since the request has served it.
+    if (m_redrawQueued)
+        Draw(false);
+}
+
+void SpectrumChart::Draw(bool immediate)
+{
+    PrepareDrawing();
+    // The ticks for the new ranges; the layout stands while their labels do.
+    m_plot->axisRect()->update(QCPLayoutElement::upPreparation);
+    if (m_plot->hasInvalidatedPaintBuffers() || !(CurrentFrame() == m_keptFrame)) {
+        m_plot->replot(immediate ? QCustomPlot::rpImmediateRefresh : QCustomPlot::rpRefreshHint);
+        return;
+    }
+    m_dataLayer->replot();
+    if (immediate)
+        m_plot->repaint();
+    FinishDrawing();
 }
 
 int SpectrumChart::DrawCount() const
@@ -500,6 +708,12 @@ void SpectrumChart::PrepareDrawing()
     m_plot->xAxis->setRange(first, last);
 }
 
+void SpectrumChart::FinishFullDrawing()
+{
+    m_keptFrame = CurrentFrame();
+    FinishDrawing();
+}
+
 void SpectrumChart::FinishDrawing()
 {
     ++m_drawCount;
@@ -509,6 +723,27 @@ void SpectrumChart::FinishDrawing()
     m_inAfterDraw = true;
     emit AfterDraw();
     m_inAfterDraw = false;
+}
+
+SpectrumChart::Frame SpectrumChart::CurrentFrame() const
+{
+    Frame frame;
+    frame.Drawn = true;
+    frame.Viewport = m_plot->viewport();
+    frame.CountLabels = m_plot->yAxis->tickVectorLabels();
+    frame.FirstChannel = m_plot->xAxis->range().lower;
+    frame.LastChannel = m_plot->xAxis->range().upper;
+    frame.Title = Title();
+    frame.LeftTitle = AxisTitle(Axis::Left);
+    frame.BottomTitle = AxisTitle(Axis::Bottom);
+    return frame;
+}
+
+bool SpectrumChart::Frame::operator==(const Frame &other) const
+{
+    return Drawn == other.Drawn && Viewport == other.Viewport && CountLabels == other.CountLabels &&
+           FirstChannel == other.FirstChannel && LastChannel == other.LastChannel &&
+           Title == other.Title && LeftTitle == other.LeftTitle && BottomTitle == other.BottomTitle;
 }
 
 bool SpectrumChart::ChangedSinceDrawing() const

@@ -4,19 +4,29 @@
 // with per-point colours, the count and channel axes with fixed or automatic
 // limits, the logarithmic view, the plot rectangle of the last drawing, and
 // notifications after each drawing and of mouse presses.
+//
+// A drawing repaints only what changed: the layout, the title, the channel
+// axis and its grid are kept from the last full drawing until the plot's
+// frame (its size, the channel range, the titles, the count labels) changes;
+// the spectrum, the ROI line and the count axis with its grid are drawn at
+// every drawing, so that a count axis following the data costs no full
+// drawing.
 #pragma once
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 #include <vector>
 
-class QCustomPlot;
+class QCPLayer;
+class QCPTextElement;
 
 namespace tervalo {
 
+class ChartPlot;
 class SeriesPlottable;
 
 class SpectrumChart : public QWidget
@@ -93,7 +103,8 @@ public:
     // after-draw notification is honoured only when the series have changed
     // since that drawing, so the notification cannot start an endless cycle.
     void Redraw();
-    // Draws at once, before returning.
+    // Draws at once, before returning; from within the after-draw
+    // notification it asks as Redraw does.
     void RedrawNow();
     // Drawings so far; lets tests see that an idle chart stays idle.
     int DrawCount() const;
@@ -125,16 +136,38 @@ private:
         std::vector<double> Y1;
     };
 
+    // What the layout and the kept part of a drawing depend on.
+    struct Frame
+    {
+        bool Drawn = false;
+        QRect Viewport;
+        QStringList CountLabels;
+        double FirstChannel = 0.0;
+        double LastChannel = 0.0;
+        QString Title;
+        QString LeftTitle;
+        QString BottomTitle;
+
+        bool operator==(const Frame &other) const;
+    };
+
     AxisState &State(Axis axis) { return m_axes[axis == Axis::Left ? 0 : 1]; }
     const AxisState &State(Axis axis) const { return m_axes[axis == Axis::Left ? 0 : 1]; }
+    void Draw(bool immediate);
+    void DrawQueued();
     void PrepareDrawing();
+    void FinishFullDrawing();
     void FinishDrawing();
     bool ChangedSinceDrawing() const;
+    Frame CurrentFrame() const;
 
-    QCustomPlot *m_plot;
+    ChartPlot *m_plot;
+    QCPLayer *m_dataLayer = nullptr;
+    QCPTextElement *m_title = nullptr;
     std::array<SeriesPlottable *, 2> m_series{};
     std::array<AxisState, 2> m_axes;
     DrawnContent m_drawn;
+    Frame m_keptFrame;
     bool m_inAfterDraw = false;
     bool m_redrawQueued = false;
     int m_drawCount = 0;
