@@ -309,6 +309,7 @@ private:
         auto point = [&](std::size_t i) { return QPointF(pixelX[i], valuePixel(Y[i])); };
 
         QPolygonF stretch;
+        stretch.reserve(4 * (inner.End - inner.First) + 2);
         QRgb stretchColour = Colours.front();
         auto flush = [&] {
             if (stretch.size() >= 2) {
