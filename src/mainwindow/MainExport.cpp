@@ -61,11 +61,18 @@ void TForm1::Mentsfjlknt1Click()
     // failed or not, so the next image export offers the image filter.
     const QString imageFilter = SaveDialog1.Filter;
     SaveDialog1.Filter = SaveDialog::TextFilter;
+    // Before any picture has set the dialog's folder, a spectrum is offered
+    // the contestant's folder too, not whatever folder the program was
+    // started from; the folder stays the picture's to set.
+    const QString initialDir = SaveDialog1.InitialDir;
+    if (initialDir.isEmpty())
+        SaveDialog1.InitialDir = m_contestantDir;
     std::string error;
     if (ExecuteSaveDialog())
         error = WriteSpectrumFile(QFile::encodeName(SaveDialog1.FileName).toStdString(),
                                   [this](int channel) { return Chart1->Y(0, channel); });
     SaveDialog1.Filter = imageFilter;
+    SaveDialog1.InitialDir = initialDir;
     if (!error.empty())
         ShowApplicationError(this, QString::fromStdString(error));
 }

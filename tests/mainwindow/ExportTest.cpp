@@ -323,7 +323,9 @@ private slots:
         const SaveDialog &image = form.Showings[1];
         const SaveDialog &secondText = form.Showings[2];
         QCOMPARE(firstText.Filter, SaveDialog::TextFilter);
-        QCOMPARE(firstText.InitialDir, QString());
+        // Before any picture, the spectrum is offered the contestant's
+        // folder, which stays the picture's to set.
+        QCOMPARE(firstText.InitialDir, contestantDir);
         QCOMPARE(image.Filter, SaveDialog::ImageFilter);
         QCOMPARE(image.InitialDir, contestantDir);
         QCOMPARE(secondText.Filter, SaveDialog::TextFilter);
