@@ -467,6 +467,11 @@ bool TForm1::IsContextMenuKey(QObject *watched, QEvent *event) const
            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
 }
 
+bool TForm1::IsAxisBox(const QLineEdit *edit) const
+{
+    return edit == Edit0 || edit == Edit1 || edit == Edit2;
+}
+
 bool TForm1::FilterEntryEvent(QLineEdit *edit, QEvent *event)
 {
     switch (event->type()) {
@@ -484,6 +489,10 @@ bool TForm1::FilterEntryEvent(QLineEdit *edit, QEvent *event)
         // The box finishes losing the focus first (which clears its
         // selection), so that a refused text can be selected again.
         static_cast<QObject *>(edit)->event(event);
+        // Passing through an axis box, nothing typed, leaves its Auto as it
+        // is: a keyboard user on the way to the ROI must not freeze the axis.
+        if (IsAxisBox(edit) && !edit->isModified())
+            return true;
         if (!HandleEntryExit(edit) && reason == Qt::MouseFocusReason)
             m_dropPress = true;
         return true;

@@ -234,6 +234,8 @@ private:
     // There is no region of interest while the bounds add up to 0.
     bool NoRoi() const;
     bool IsEntryBox(QObject *object) const;
+    // Edit0, Edit1 and Edit2: the boxes that fix an axis limit when left.
+    bool IsAxisBox(const QLineEdit *edit) const;
     // The entry boxes' Enter, focus loss and click rules; true when the
     // event has been dealt with.
     bool FilterEntryEvent(QLineEdit *edit, QEvent *event);

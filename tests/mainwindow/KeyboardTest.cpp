@@ -72,6 +72,38 @@ private slots:
         QCOMPARE(form.MenusShown, 1);
     }
 
+    void passingThroughAnAxisBoxKeepsItsAuto_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("autoBox");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("autoAfter");
+        QTest::newRow("count maximum, passed") << "Edit0" << "CheckBox0" << "" << true;
+        QTest::newRow("count maximum, typed") << "Edit0" << "CheckBox0" << "250" << false;
+        QTest::newRow("first channel, passed") << "Edit1" << "CheckBox1" << "" << true;
+        QTest::newRow("last channel, passed") << "Edit2" << "CheckBox2" << "" << true;
+    }
+
+    void passingThroughAnAxisBoxKeepsItsAuto()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, autoBox);
+        QFETCH(QString, typed);
+        QFETCH(bool, autoAfter);
+        TestWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.FormActivate();
+        auto *edit = form.findChild<QLineEdit *>(box);
+        auto *automatic = form.findChild<QCheckBox *>(autoBox);
+        automatic->setChecked(true);
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != edit);
+        QCOMPARE(automatic->isChecked(), autoAfter);
+    }
+
     void tabFollowsThePanelsLeftToRight()
     {
         TestWindow form;
