@@ -58,17 +58,8 @@ bool GridTextOrder::operator()(const QString &left, const QString &right) const
 TAlfaListDlg::TAlfaListDlg(const QString &tableText, QWidget *parent)
     : FormDialog(FormDialog::Escape::Ignored, parent, FormDialog::Placement::CentredOnScreenOnce)
 {
-    setWindowTitle(QStringLiteral("Alfa energiák"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(tervalo::DialogFont());
-    setFixedSize(DialogWidth, DialogHeight);
-    tervalo::SetBackground(this, tervalo::Palette::Teal);
-
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 465, 753);
+    Bevel1 = SetUpReferenceWindow(QStringLiteral("Alfa energiák"), QSize(DialogWidth, DialogHeight),
+                                  QRect(8, 8, 465, 753));
 
     Label1 = new QLabel(
         QStringLiteral(

@@ -1,7 +1,10 @@
 #include "FormDialog.h"
 
+#include "DialogLook.h"
+#include "Palette.h"
 #include "ScreenPlacement.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 
 namespace tervalo {
@@ -9,6 +12,22 @@ namespace tervalo {
 FormDialog::FormDialog(Escape escape, QWidget *parent, Placement placement)
     : QDialog(parent), m_escape(escape), m_placement(placement)
 {
+}
+
+QFrame *FormDialog::SetUpReferenceWindow(const QString &title, QSize size, const QRect &bevel)
+{
+    setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(DialogFont());
+    setFixedSize(size);
+    SetBackground(this, Palette::Teal);
+
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Bevel1"));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setGeometry(bevel);
+    return frame;
 }
 
 void FormDialog::setVisible(bool visible)

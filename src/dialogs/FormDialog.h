@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+class QFrame;
+
 namespace tervalo {
 
 class FormDialog : public QDialog
@@ -40,6 +42,11 @@ public:
     virtual QRect AvailableArea() const;
 
 protected:
+    // What the reference windows (alpha table, help) share: a teal window of
+    // a fixed size with a close box and no other title buttons, the dialog
+    // font, and a sunken bevel at the given place, which is returned.
+    QFrame *SetUpReferenceWindow(const QString &title, QSize size, const QRect &bevel);
+
     // The client height the window is laid out for when the screen has room.
     virtual int DesignHeight() const { return height(); }
 

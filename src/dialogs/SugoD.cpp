@@ -120,17 +120,8 @@ THelpDlg::THelpDlg(const QImage &theoryPage, const QImage &usagePage, QWidget *p
     : FormDialog(FormDialog::Escape::Ignored, parent, FormDialog::Placement::CentredOnScreenOnce),
       Image2(PreparePage(theoryPage, TheoryPageRows)), Image3(PreparePage(usagePage, UsagePageRows))
 {
-    setWindowTitle(QStringLiteral("Súgó"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(tervalo::DialogFont());
-    setFixedSize(DialogWidth, DialogHeight);
-    tervalo::SetBackground(this, tervalo::Palette::Teal);
-
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Bevel1->setGeometry(16, 8, 729, 841);
+    Bevel1 = SetUpReferenceWindow(QStringLiteral("Súgó"), QSize(DialogWidth, DialogHeight),
+                                  QRect(16, 8, 729, 841));
 
     Image1 = new PagePicture(QSize(PageWidth, DesignVisibleRows), this);
     Image1->setObjectName(QStringLiteral("Image1"));
