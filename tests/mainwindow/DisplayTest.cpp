@@ -108,18 +108,11 @@ void ExpectNoRoiFigures(const TForm1 &form)
 
 } // namespace
 
-class DisplayTest : public QObject
+class DisplayTest : public MessageRecordingTest
 {
     Q_OBJECT
 
-private:
-    std::optional<MessageRecorder> m_recorder;
-
 private slots:
-    void init() { m_recorder.emplace(); }
-
-    void cleanup() { m_recorder.reset(); }
-
     void roiFigures()
     {
         TestForm form;

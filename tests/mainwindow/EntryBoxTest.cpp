@@ -114,18 +114,11 @@ const Box Boxes[] = {
 
 } // namespace
 
-class EntryBoxTest : public QObject
+class EntryBoxTest : public MessageRecordingTest
 {
     Q_OBJECT
 
-private:
-    std::optional<MessageRecorder> m_recorder;
-
 private slots:
-    void init() { m_recorder.emplace(); }
-
-    void cleanup() { m_recorder.reset(); }
-
     void typedTextIsTaken_data()
     {
         QTest::addColumn<int>("box");

@@ -42,18 +42,11 @@ QColor Base(QWidget *widget)
 
 } // namespace
 
-class MainWindowTest : public QObject
+class MainWindowTest : public MessageRecordingTest
 {
     Q_OBJECT
 
-private:
-    std::optional<MessageRecorder> m_recorder;
-
 private slots:
-    void init() { m_recorder.emplace(); }
-
-    void cleanup() { m_recorder.reset(); }
-
     void startsAsCreated()
     {
         TestForm form;

@@ -5,8 +5,10 @@
 #include "MessageBox.h"
 
 #include <QList>
+#include <QObject>
 
 #include <deque>
+#include <optional>
 
 class MessageRecorder
 {
@@ -30,4 +32,18 @@ public:
 
     QList<tervalo::MessageRequest> Messages;
     std::deque<tervalo::MessageAnswer> Answers;
+};
+
+// A test class each of whose test functions runs with its message boxes
+// answered and recorded in m_recorder.
+class MessageRecordingTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::optional<MessageRecorder> m_recorder;
+
+private slots:
+    void init() { m_recorder.emplace(); }
+    void cleanup() { m_recorder.reset(); }
 };
