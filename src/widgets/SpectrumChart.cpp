@@ -254,6 +254,62 @@ private:
     bool m_frameComposed = false;
 };
 
+// The count axis's title, drawn just where the axis would draw it, but on a
+// kept layer: the axis itself is drawn at every drawing, and laying out the
+// rotated title each time would cost more than the rest of the axis. The
+// axis keeps the title's room as padding beyond its labels.
+class CountAxisTitle : public QCPLayerable
+{
+public:
+    CountAxisTitle(QCPAxis *axis, const QString &layer)
+        : QCPLayerable(axis->parentPlot(), layer), m_axis(axis), m_basePadding(axis->padding())
+    {
+        setAntialiased(axis->antialiased());
+    }
+
+    QString Text() const { return m_text; }
+
+    void SetText(const QString &text)
+    {
+        m_text = text;
+        int room = 0;
+        if (!text.isEmpty())
+            room = QFontMetrics(m_axis->labelFont())
+                       .boundingRect(0, 0, 0, 0,
+                                     Qt::TextDontClip | Qt::AlignHCenter | Qt::AlignVCenter, text)
+                       .height() +
+                   m_axis->labelPadding();
+        m_axis->setPadding(m_basePadding + room);
+    }
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter *painter) const override
+    {
+        applyAntialiasingHint(painter, mAntialiased, QCP::aeAxes);
+    }
+
+    void draw(QCPPainter *painter) override
+    {
+        if (m_text.isEmpty())
+            return;
+        const QRect plot = m_axis->axisRect()->rect();
+        painter->setFont(m_axis->labelFont());
+        painter->setPen(QPen(m_axis->labelColor()));
+        const int height =
+            painter->fontMetrics().boundingRect(0, 0, 0, 0, Qt::TextDontClip, m_text).height();
+        // The room's outer edge, where the axis's own margin ends.
+        const int outer = plot.left() - m_axis->axisRect()->margins().left();
+        painter->translate(outer + m_axis->padding() - m_axis->labelPadding() - height, plot.bottom());
+        painter->rotate(-90);
+        painter->drawText(0, 0, plot.height(), height, Qt::TextDontClip | Qt::AlignCenter, m_text);
+    }
+
+private:
+    QCPAxis *m_axis;
+    int m_basePadding;
+    QString m_text;
+};
+
 // One series drawn straight from its own arrays, so that rewriting every y
 // value or every colour costs no more than filling an array.
 class SeriesPlottable : public QCPAbstractPlottable
@@ -504,6 +560,7 @@ SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new Char
         m_series[s]->setLayer(m_dataLayer);
     }
     m_plot->yAxis->setLayer(m_dataLayer);
+    m_countTitle = new CountAxisTitle(m_plot->yAxis, QStringLiteral("axes"));
     m_plot->DrawTopLayerOverFrame();
 
     m_plot->xAxis->setRange(0, 4096);
@@ -681,12 +738,15 @@ void SpectrumChart::SetTitle(const QString &title)
 
 QString SpectrumChart::AxisTitle(Axis axis) const
 {
-    return (axis == Axis::Left ? m_plot->yAxis : m_plot->xAxis)->label();
+    return axis == Axis::Left ? m_countTitle->Text() : m_plot->xAxis->label();
 }
 
 void SpectrumChart::SetAxisTitle(Axis axis, const QString &title)
 {
-    (axis == Axis::Left ? m_plot->yAxis : m_plot->xAxis)->setLabel(title);
+    if (axis == Axis::Left)
+        m_countTitle->SetText(title);
+    else
+        m_plot->xAxis->setLabel(title);
 }
 
 QStringList SpectrumChart::TickLabels(Axis axis) const
