@@ -158,7 +158,9 @@ protected:
     // Widgets laid over the plot, such as the window's cursor line, leave it
     // a painting region of several rectangles. Painted one rectangle at a
     // time, the picture reaches the screen by the raster's plain copies
-    // instead of region-clipped ones, which it spreads over threads.
+    // instead of region-clipped ones; and copied in bands of 64 KiB, each
+    // copy stays on this thread: the raster spreads larger ones over
+    // threads, whose waking and waiting cost more than the copy.
     void paintEvent(QPaintEvent *event) override
     {
         const QImage &picture = TopPicture();
@@ -171,9 +173,17 @@ protected:
         if (!painter.isActive())
             return;
         const qreal ratio = picture.devicePixelRatio();
-        for (const QRect &rect : event->region())
-            painter.drawImage(rect, picture,
-                              QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+        constexpr double BandBytes = 1 << 16;
+        for (const QRect &rect : event->region()) {
+            const int rows =
+                std::max(1, int(BandBytes / (rect.width() * ratio * ratio * picture.depth() / 8)));
+            for (int top = rect.top(); top <= rect.bottom(); top += rows) {
+                const QRect band(rect.left(), top, rect.width(),
+                                 std::min(rows, rect.bottom() + 1 - top));
+                painter.drawImage(band, picture,
+                                  QRectF(QPointF(band.topLeft()) * ratio, QSizeF(band.size()) * ratio));
+            }
+        }
     }
 
 private:
