@@ -551,8 +551,12 @@ SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new Char
     m_plot->xAxis->setTickLabelPadding(4);
     // Labels about 30 pixels apart at the window's chart width.
     m_plot->xAxis->ticker()->setTickCount(9);
-    m_plot->xAxis2->setVisible(false);
-    m_plot->yAxis2->setVisible(false);
+    // The hidden top and right axes compute no ticks at each drawing.
+    for (QCPAxis *hidden : {m_plot->xAxis2, m_plot->yAxis2}) {
+        hidden->setVisible(false);
+        hidden->setTicks(false);
+        hidden->setTickLabels(false);
+    }
 
     // Everything that changes with the counts on a layer of its own, drawn
     // in this order: the count grid, the spectrum, the ROI line, and the
