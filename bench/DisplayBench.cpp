@@ -156,8 +156,10 @@ void DisplayTick(benchmark::State &state, bool logarithmic)
     state.counters["roi gross"] = form.Edit6->text().toDouble();
 }
 
-BENCHMARK_CAPTURE(DisplayTick, bars, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DisplayTick, log, true)->Unit(benchmark::kMillisecond);
+// The CPU time of every thread: Qt's raster hands large copies to threads of
+// its own, which the main thread's time would leave out.
+BENCHMARK_CAPTURE(DisplayTick, bars, false)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(DisplayTick, log, true)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -98,6 +100,47 @@ void EtchedFrame(QGroupBox *group, const QColor &fill, const QColor &line, int t
             .arg(titleHeight / 2));
 }
 
+// A box on the flat inside of an etched frame that paints all its pixels,
+// the frame's colour first under its rounded corners. Rewritten at every
+// tick, such a box then repaints alone: otherwise its transparent corners
+// make Qt repaint the frame, with its style sheet, and the panel and page
+// beneath it too. The style's polish takes back both a box's background
+// filling and its opaque painting, so the painting is declared opaque again
+// once the box is polished (it is before it shows, and before a change of
+// style arrives) and the colour is painted here, at each painting.
+class FrameFillUnder : public QObject
+{
+public:
+    FrameFillUnder(QLineEdit *box, const QColor &fill) : QObject(box), m_fill(fill)
+    {
+        box->setAttribute(Qt::WA_OpaquePaintEvent);
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = static_cast<QWidget *>(watched);
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::StyleChange:
+            box->setAttribute(Qt::WA_OpaquePaintEvent);
+            break;
+        case QEvent::Paint: {
+            QPainter painter(box);
+            painter.fillRect(static_cast<QPaintEvent *>(event)->rect(), m_fill);
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QColor m_fill;
+};
+
 QFrame *MakePanel(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
     auto *panel = Make<QFrame>(parent, name, left, top, width, height);
@@ -151,6 +194,9 @@ void TForm1::CreateControls()
         EtchedFrame(group, Palette::Teal, QColor(150, 200, 200), 14);
     EtchedFrame(GroupBox7, Palette::MoneyGreen, QColor(160, 190, 160), 0);
     EtchedFrame(GroupBox9, Palette::MoneyGreen, QColor(160, 190, 160), 18);
+    // The readouts a measurement rewrites, each alone on its frame's inside.
+    for (QLineEdit *readout : {Edit0, Edit3, Edit4, Edit5, Edit6, Edit9, Edit11, Edit12})
+        new FrameFillUnder(readout, Palette::Teal);
     SetTabOrder();
     NameControls();
     adjustSize();

@@ -47,6 +47,30 @@ protected:
 // The lowest count a logarithmic axis shows; zero counts sit on it.
 constexpr double LogFloor = 0.5;
 
+// The logarithm of a count as a logarithmic axis scales it. Most channels
+// hold no count or a small whole one, so those are looked up rather than
+// computed at every drawing; the table holds std::log's own values, so a
+// drawing places every point where it did before.
+double ScaledLog(double value)
+{
+    constexpr int TableSize = 4096;
+    static const std::vector<double> table = [] {
+        std::vector<double> logs(TableSize);
+        logs[0] = std::log(LogFloor);
+        for (int n = 1; n < TableSize; ++n)
+            logs[std::size_t(n)] = std::log(double(n));
+        return logs;
+    }();
+    if (value <= LogFloor)
+        return table[0];
+    if (value < TableSize) {
+        const int whole = int(value);
+        if (whole == value)
+            return table[std::size_t(whole)];
+    }
+    return std::log(value);
+}
+
 // Pixel positions along an axis as the axis computes them, without a call
 // into the axis for every point.
 class AxisPixels
@@ -73,7 +97,7 @@ public:
 private:
     double Scaled(double value) const
     {
-        return m_logarithmic ? std::log(std::max(value, LogFloor)) : value;
+        return m_logarithmic ? ScaledLog(value) : value;
     }
 
     bool m_logarithmic;
@@ -106,48 +130,124 @@ struct InnerColumns
 } // namespace
 
 // The plot with what the chart needs to draw only its top layer: telling
-// whether the other layers' buffers are still whole, and a painting that
-// shows them as one picture, composed once per full drawing, under the top
-// layer's buffer.
+// whether the other layers' buffers are still whole, and a top layer drawn
+// straight onto a picture of the layers beneath, composed once per full
+// drawing. A drawing of the top layer thus starts from a copy of that
+// picture instead of a cleared buffer, and a painting shows one opaque
+// picture instead of blending two.
 class ChartPlot : public QCustomPlot
 {
 public:
     explicit ChartPlot(QWidget *parent) : QCustomPlot(parent)
     {
-        connect(this, &QCustomPlot::afterReplot, this, [this] { m_frameComposed = false; });
+        // Every layer is drawn again: the picture beneath the top one too.
+        connect(this, &QCustomPlot::beforeReplot, this, [this] { m_frameComposed = false; });
     }
 
     using QCustomPlot::hasInvalidatedPaintBuffers;
 
+    // Called once the layers are set up, the top one buffered.
+    void DrawTopLayerOverFrame()
+    {
+        setupPaintBuffers();
+        mPaintBuffers.last() = QSharedPointer<QCPAbstractPaintBuffer>(
+            new FramedBuffer(*this, viewport().size(), mBufferDevicePixelRatio));
+    }
+
 protected:
     // Widgets laid over the plot, such as the window's cursor line, leave it
     // a painting region of several rectangles. Painted one rectangle at a
-    // time, the pictures reach the screen by the raster's plain copies
-    // instead of region-clipped blends, which it spreads over threads.
+    // time, the picture reaches the screen by the raster's plain copies
+    // instead of region-clipped ones; and copied in bands of 64 KiB, each
+    // copy stays on this thread: the raster spreads larger ones over
+    // threads, whose waking and waiting cost more than the copy.
     void paintEvent(QPaintEvent *event) override
     {
-        if (!qFuzzyCompare(mBufferDevicePixelRatio, devicePixelRatioF()) || mPaintBuffers.isEmpty()) {
+        const QImage &picture = TopPicture();
+        if (!qFuzzyCompare(mBufferDevicePixelRatio, devicePixelRatioF()) || picture.isNull()) {
             // The plot's own painting fits its buffers to the screen first.
             QCustomPlot::paintEvent(event);
             return;
         }
-        if (!m_frameComposed)
-            ComposeFrame();
-        QCPPainter painter(this);
+        QPainter painter(this);
         if (!painter.isActive())
             return;
+        const qreal ratio = picture.devicePixelRatio();
+        constexpr double BandBytes = 1 << 16;
         for (const QRect &rect : event->region()) {
-            painter.setClipRect(rect);
-            painter.drawImage(rect, m_frame, rect);
-            mPaintBuffers.last()->draw(&painter);
+            const int rows =
+                std::max(1, int(BandBytes / (rect.width() * ratio * ratio * picture.depth() / 8)));
+            for (int top = rect.top(); top <= rect.bottom(); top += rows) {
+                const QRect band(rect.left(), top, rect.width(),
+                                 std::min(rows, rect.bottom() + 1 - top));
+                painter.drawImage(band, picture,
+                                  QRectF(QPointF(band.topLeft()) * ratio, QSizeF(band.size()) * ratio));
+            }
         }
     }
 
 private:
-    void ComposeFrame()
+    // The top layer's buffer: at each drawing a copy of the picture of the
+    // layers beneath, which the top layer is drawn onto.
+    class FramedBuffer : public QCPAbstractPaintBuffer
     {
-        m_frame = QImage(mViewport.size() * mBufferDevicePixelRatio,
-                         QImage::Format_ARGB32_Premultiplied);
+    public:
+        FramedBuffer(ChartPlot &plot, const QSize &size, double devicePixelRatio)
+            : QCPAbstractPaintBuffer(size, devicePixelRatio), m_plot(plot)
+        {
+        }
+
+        const QImage &Picture() const { return m_picture; }
+
+        QCPPainter *startPainting() override
+        {
+            const QImage &frame = m_plot.Frame();
+            if (m_picture.size() == frame.size() && m_picture.format() == frame.format() &&
+                m_picture.bytesPerLine() == frame.bytesPerLine()) {
+                std::copy_n(frame.constBits(), frame.sizeInBytes(), m_picture.bits());
+                m_picture.setDevicePixelRatio(frame.devicePixelRatio());
+            } else {
+                m_picture = frame.copy();
+            }
+            return new QCPPainter(&m_picture);
+        }
+
+        void draw(QCPPainter *painter) const override
+        {
+            if (painter && painter->isActive())
+                painter->drawImage(QPointF(), m_picture);
+        }
+
+        // The picture starts from the frame at every drawing.
+        void clear(const QColor &) override {}
+
+    protected:
+        void reallocateBuffer() override
+        {
+            setInvalidated();
+            m_picture = QImage();
+        }
+
+    private:
+        ChartPlot &m_plot;
+        QImage m_picture;
+    };
+
+    const QImage &TopPicture() const
+    {
+        static const QImage none;
+        if (mPaintBuffers.isEmpty())
+            return none;
+        const auto *top = dynamic_cast<const FramedBuffer *>(mPaintBuffers.last().data());
+        return top ? top->Picture() : none;
+    }
+
+    // The layers beneath the top one on the plot's background, opaque.
+    const QImage &Frame()
+    {
+        if (m_frameComposed)
+            return m_frame;
+        m_frame = QImage(mViewport.size() * mBufferDevicePixelRatio, QImage::Format_RGB32);
         m_frame.setDevicePixelRatio(mBufferDevicePixelRatio);
         m_frame.fill(Qt::white);
         QCPPainter painter(&m_frame);
@@ -157,10 +257,67 @@ private:
         for (int i = 0; i + 1 < mPaintBuffers.size(); ++i)
             mPaintBuffers.at(i)->draw(&painter);
         m_frameComposed = true;
+        return m_frame;
     }
 
     QImage m_frame;
     bool m_frameComposed = false;
+};
+
+// The count axis's title, drawn just where the axis would draw it, but on a
+// kept layer: the axis itself is drawn at every drawing, and laying out the
+// rotated title each time would cost more than the rest of the axis. The
+// axis keeps the title's room as padding beyond its labels.
+class CountAxisTitle : public QCPLayerable
+{
+public:
+    CountAxisTitle(QCPAxis *axis, const QString &layer)
+        : QCPLayerable(axis->parentPlot(), layer), m_axis(axis), m_basePadding(axis->padding())
+    {
+        setAntialiased(axis->antialiased());
+    }
+
+    QString Text() const { return m_text; }
+
+    void SetText(const QString &text)
+    {
+        m_text = text;
+        int room = 0;
+        if (!text.isEmpty())
+            room = QFontMetrics(m_axis->labelFont())
+                       .boundingRect(0, 0, 0, 0,
+                                     Qt::TextDontClip | Qt::AlignHCenter | Qt::AlignVCenter, text)
+                       .height() +
+                   m_axis->labelPadding();
+        m_axis->setPadding(m_basePadding + room);
+    }
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter *painter) const override
+    {
+        applyAntialiasingHint(painter, mAntialiased, QCP::aeAxes);
+    }
+
+    void draw(QCPPainter *painter) override
+    {
+        if (m_text.isEmpty())
+            return;
+        const QRect plot = m_axis->axisRect()->rect();
+        painter->setFont(m_axis->labelFont());
+        painter->setPen(QPen(m_axis->labelColor()));
+        const int height =
+            painter->fontMetrics().boundingRect(0, 0, 0, 0, Qt::TextDontClip, m_text).height();
+        // The room's outer edge, where the axis's own margin ends.
+        const int outer = plot.left() - m_axis->axisRect()->margins().left();
+        painter->translate(outer + m_axis->padding() - m_axis->labelPadding() - height, plot.bottom());
+        painter->rotate(-90);
+        painter->drawText(0, 0, plot.height(), height, Qt::TextDontClip | Qt::AlignCenter, m_text);
+    }
+
+private:
+    QCPAxis *m_axis;
+    int m_basePadding;
+    QString m_text;
 };
 
 // One series drawn straight from its own arrays, so that rewriting every y
@@ -394,8 +551,12 @@ SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new Char
     m_plot->xAxis->setTickLabelPadding(4);
     // Labels about 30 pixels apart at the window's chart width.
     m_plot->xAxis->ticker()->setTickCount(9);
-    m_plot->xAxis2->setVisible(false);
-    m_plot->yAxis2->setVisible(false);
+    // The hidden top and right axes compute no ticks at each drawing.
+    for (QCPAxis *hidden : {m_plot->xAxis2, m_plot->yAxis2}) {
+        hidden->setVisible(false);
+        hidden->setTicks(false);
+        hidden->setTickLabels(false);
+    }
 
     // Everything that changes with the counts on a layer of its own, drawn
     // in this order: the count grid, the spectrum, the ROI line, and the
@@ -413,6 +574,8 @@ SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new Char
         m_series[s]->setLayer(m_dataLayer);
     }
     m_plot->yAxis->setLayer(m_dataLayer);
+    m_countTitle = new CountAxisTitle(m_plot->yAxis, QStringLiteral("axes"));
+    m_plot->DrawTopLayerOverFrame();
 
     m_plot->xAxis->setRange(0, 4096);
     m_plot->yAxis->setRange(0, 10);
@@ -589,12 +752,15 @@ void SpectrumChart::SetTitle(const QString &title)
 
 QString SpectrumChart::AxisTitle(Axis axis) const
 {
-    return (axis == Axis::Left ? m_plot->yAxis : m_plot->xAxis)->label();
+    return axis == Axis::Left ? m_countTitle->Text() : m_plot->xAxis->label();
 }
 
 void SpectrumChart::SetAxisTitle(Axis axis, const QString &title)
 {
-    (axis == Axis::Left ? m_plot->yAxis : m_plot->xAxis)->setLabel(title);
+    if (axis == Axis::Left)
+        m_countTitle->SetText(title);
+    else
+        m_plot->xAxis->setLabel(title);
 }
 
 QStringList SpectrumChart::TickLabels(Axis axis) const

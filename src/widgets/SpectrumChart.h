@@ -8,9 +8,9 @@
 // A drawing repaints only what changed: the layout, the title, the channel
 // axis and its grid are kept from the last full drawing until the plot's
 // frame (its size, the channel range, the titles, the count labels) changes;
-// the spectrum, the ROI line and the count axis with its grid are drawn at
-// every drawing, so that a count axis following the data costs no full
-// drawing.
+// the spectrum, the ROI line and the count axis with its grid (but not its
+// title) are drawn at every drawing, so that a count axis following the data
+// costs no full drawing.
 #pragma once
 
 #include <QColor>
@@ -27,6 +27,7 @@ class QCPTextElement;
 namespace tervalo {
 
 class ChartPlot;
+class CountAxisTitle;
 class SeriesPlottable;
 
 class SpectrumChart : public QWidget
@@ -164,6 +165,7 @@ private:
     ChartPlot *m_plot;
     QCPLayer *m_dataLayer = nullptr;
     QCPTextElement *m_title = nullptr;
+    CountAxisTitle *m_countTitle = nullptr;
     std::array<SeriesPlottable *, 2> m_series{};
     std::array<AxisState, 2> m_axes;
     DrawnContent m_drawn;
