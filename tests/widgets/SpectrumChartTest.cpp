@@ -74,9 +74,12 @@ QImage Drawn(SpectrumChart &chart)
     return chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The colour at a point in the chart's own (logical) pixels, also on a
+// high-resolution screen.
 QColor Pixel(const QImage &image, int x, int y)
 {
-    return QColor::fromRgb(image.pixel(x, y));
+    const double ratio = image.devicePixelRatio();
+    return QColor::fromRgb(image.pixel(int(x * ratio), int(y * ratio)));
 }
 
 } // namespace
@@ -147,7 +150,7 @@ void SpectrumChartTest::everyVisibleChannelIsDrawn()
     // maximum to the channel axis line.
     const SpectrumChart::PlotRect plot = chart.LastPlotRect();
     int axisTop = plot.Top - 3;
-    while (Pixel(image, plot.Left, axisTop) != Black)
+    while (axisTop < plot.Bottom && Pixel(image, plot.Left, axisTop) != Black)
         ++axisTop;
     const int axisFoot = plot.Bottom - 1;
     QCOMPARE(Pixel(image, plot.Left + 10, axisFoot), Black);
