@@ -9,6 +9,7 @@
 // measurement takes at most 2 % of one core, in the bar view and the log view.
 
 #include "Main.h"
+#include "Measurement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,23 +43,12 @@ protected:
 // axis follows them as in the program.
 std::vector<Spectrum> GrownSpectra()
 {
-    SourceModel model;
-    RandomGenerator random;
-    model.KeVPerChannel = 35.0 / 10;
-    BuildSourceModel(model, Source::U238U234);
-    Acquisition acquisition(model, random);
-    acquisition.PreRun();
-    auto tick = [&] {
-        acquisition.DrawTick();
-        acquisition.EndTick();
-    };
-    for (int elapsed = 0; elapsed < 600; ++elapsed)
-        tick();
-    std::vector<Spectrum> spectra(100);
-    for (Spectrum &spectrum : spectra) {
-        tick();
-        spectrum = acquisition.Histogram;
-    }
+    Measurement measurement;
+    measurement.Replay({true, Source::U238U234, 10, 0, 600});
+    std::vector<Spectrum> spectra;
+    spectra.reserve(100);
+    measurement.Replay({false, Source::U238U234, std::nullopt, 0, 100},
+                       [&] { spectra.push_back(measurement.Histogram()); });
     return spectra;
 }
 
