@@ -371,6 +371,13 @@ protected:
     void drawLegendIcon(QCPPainter *, const QRectF &) const override {}
 
 private:
+    // Per colour and pixel column of the plot: the highest count.
+    struct Column
+    {
+        QRgb Colour;
+        std::vector<double> Highest;
+    };
+
     // Bars one channel wide, on whole pixel columns. Where a pixel column
     // holds several channels it shows the highest of each colour, so no peak
     // disappears between pixels.
@@ -380,19 +387,38 @@ private:
         const InnerColumns inner(plot);
         if (inner.End <= inner.First)
             return;
-        const AxisPixels keyPixel(*keyAxis());
         const AxisPixels valuePixel(*valueAxis());
-        const QCPRange keys = keyAxis()->range();
         const QCPRange values = valueAxis()->range();
         const int base =
             Round(std::min<double>(valuePixel(std::max(values.lower, 0.0)), plot.bottom() + 1));
+        const int ceiling = plot.top() - 1;
+        for (const Column &column : HighestPerColumn(inner)) {
+            const QColor colour = QColor::fromRgb(column.Colour);
+            const std::size_t width = column.Highest.size();
+            std::size_t c = 0;
+            while (c < width) {
+                const double count = column.Highest[c];
+                std::size_t next = c + 1;
+                while (next < width && column.Highest[next] == count)
+                    ++next;
+                if (count > values.lower) {
+                    const int top = std::max(Round(valuePixel(count)), ceiling);
+                    if (top < base)
+                        painter->fillRect(QRect(inner.First + int(c), top, int(next - c), base - top),
+                                          colour);
+                }
+                c = next;
+            }
+        }
+    }
 
-        // Per colour and pixel column: the highest count.
-        struct Column
-        {
-            QRgb Colour;
-            std::vector<double> Highest;
-        };
+    // The columns of each colour of the visible channels, the series colour
+    // first, so that marked channels stand on top.
+    std::vector<Column> HighestPerColumn(const InnerColumns &inner) const
+    {
+        const AxisPixels keyPixel(*keyAxis());
+        const QCPRange keys = keyAxis()->range();
+        const QCPRange values = valueAxis()->range();
         std::vector<Column> columns;
         const auto width = std::size_t(inner.End - inner.First);
         std::size_t current = 0;
@@ -421,28 +447,9 @@ private:
             for (int c = from; c < to; ++c)
                 highest[c] = std::max(highest[c], Y[i]);
         }
-
-        // The series colour first, so that marked channels stand on top.
         std::stable_partition(columns.begin(), columns.end(),
                               [&](const Column &c) { return c.Colour == Colour; });
-        const int ceiling = plot.top() - 1;
-        for (const Column &column : columns) {
-            const QColor colour = QColor::fromRgb(column.Colour);
-            std::size_t c = 0;
-            while (c < width) {
-                const double count = column.Highest[c];
-                std::size_t next = c + 1;
-                while (next < width && column.Highest[next] == count)
-                    ++next;
-                if (count > values.lower) {
-                    const int top = std::max(Round(valuePixel(count)), ceiling);
-                    if (top < base)
-                        painter->fillRect(QRect(inner.First + int(c), top, int(next - c), base - top),
-                                          colour);
-                }
-                c = next;
-            }
-        }
+        return columns;
     }
 
     // A polyline through the points, each stretch in the colour of the
@@ -454,15 +461,8 @@ private:
     void DrawLine(QCPPainter *painter)
     {
         const InnerColumns inner(clipRect());
-        const AxisPixels keyPixel(*keyAxis());
         const AxisPixels valuePixel(*valueAxis());
-        const QCPRange keys = keyAxis()->range();
-        std::vector<double> pixelX(X.size());
-        for (std::size_t i = 0; i < X.size(); ++i) {
-            pixelX[i] = keyPixel(X[i]);
-            if (X[i] >= keys.lower && X[i] <= keys.upper)
-                pixelX[i] = inner.Clamp(pixelX[i]);
-        }
+        const std::vector<double> pixelX = PixelsAcross(inner);
         auto point = [&](std::size_t i) { return QPointF(pixelX[i], valuePixel(Y[i])); };
 
         QPolygonF stretch;
@@ -521,6 +521,21 @@ private:
         finish();
         flush();
     }
+
+    // The points' pixel positions across the plot, those of the visible
+    // channels kept between the axis lines.
+    std::vector<double> PixelsAcross(const InnerColumns &inner) const
+    {
+        const AxisPixels keyPixel(*keyAxis());
+        const QCPRange keys = keyAxis()->range();
+        std::vector<double> pixelX(X.size());
+        for (std::size_t i = 0; i < X.size(); ++i) {
+            pixelX[i] = keyPixel(X[i]);
+            if (X[i] >= keys.lower && X[i] <= keys.upper)
+                pixelX[i] = inner.Clamp(pixelX[i]);
+        }
+        return pixelX;
+    }
 };
 
 SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new ChartPlot(this))
@@ -537,6 +552,28 @@ SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new Char
     m_title = new QCPTextElement(m_plot, QString(), QFont(QStringLiteral("Liberation Sans"), 10));
     m_plot->plotLayout()->addElement(0, 0, m_title);
 
+    SetUpAxes();
+    SetUpDataLayer();
+
+    m_plot->xAxis->setRange(0, 4096);
+    m_plot->yAxis->setRange(0, 10);
+    State(Axis::Bottom).Maximum = 4096;
+
+    connect(m_plot, &QCustomPlot::beforeReplot, this, &SpectrumChart::PrepareDrawing);
+    connect(m_plot, &QCustomPlot::afterReplot, this, &SpectrumChart::FinishFullDrawing);
+    auto pressed = [this](QMouseEvent *event) {
+        emit MousePressed(event->button(), event->modifiers().testFlag(Qt::ShiftModifier),
+                          event->position().toPoint());
+    };
+    connect(m_plot, &QCustomPlot::mousePress, this, pressed);
+    // The second press of a double click arrives only as a double click.
+    connect(m_plot, &QCustomPlot::mouseDoubleClick, this, pressed);
+}
+
+SpectrumChart::~SpectrumChart() = default;
+
+void SpectrumChart::SetUpAxes()
+{
     QFont axisFont(QStringLiteral("Liberation Sans"));
     axisFont.setPixelSize(12);
     axisFont.setBold(true);
@@ -557,13 +594,15 @@ SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new Char
         hidden->setTicks(false);
         hidden->setTickLabels(false);
     }
+}
 
+void SpectrumChart::SetUpDataLayer()
+{
     // Everything that changes with the counts on a layer of its own, drawn
     // in this order: the count grid, the spectrum, the ROI line, and the
     // count axis, whose range follows the counts. The layer lies on top of
-    // the kept ones, so that a painting blends only two buffers; nothing
-    // below it shows through the series, which stay above the channel axis
-    // line.
+    // the kept ones and is drawn onto a copy of their picture; nothing below
+    // it shows through the series, which stay above the channel axis line.
     m_plot->addLayer(QStringLiteral("data"), m_plot->layer(QStringLiteral("overlay")),
                      QCustomPlot::limAbove);
     m_dataLayer = m_plot->layer(QStringLiteral("data"));
@@ -576,23 +615,7 @@ SpectrumChart::SpectrumChart(QWidget *parent) : QWidget(parent), m_plot(new Char
     m_plot->yAxis->setLayer(m_dataLayer);
     m_countTitle = new CountAxisTitle(m_plot->yAxis, QStringLiteral("axes"));
     m_plot->DrawTopLayerOverFrame();
-
-    m_plot->xAxis->setRange(0, 4096);
-    m_plot->yAxis->setRange(0, 10);
-    State(Axis::Bottom).Maximum = 4096;
-
-    connect(m_plot, &QCustomPlot::beforeReplot, this, &SpectrumChart::PrepareDrawing);
-    connect(m_plot, &QCustomPlot::afterReplot, this, &SpectrumChart::FinishFullDrawing);
-    auto pressed = [this](QMouseEvent *event) {
-        emit MousePressed(event->button(), event->modifiers().testFlag(Qt::ShiftModifier),
-                          event->position().toPoint());
-    };
-    connect(m_plot, &QCustomPlot::mousePress, this, pressed);
-    // The second press of a double click arrives only as a double click.
-    connect(m_plot, &QCustomPlot::mouseDoubleClick, this, pressed);
 }
-
-SpectrumChart::~SpectrumChart() = default;
 
 void SpectrumChart::ClearSeries(int series)
 {

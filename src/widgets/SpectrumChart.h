@@ -154,6 +154,8 @@ private:
 
     AxisState &State(Axis axis) { return m_axes[axis == Axis::Left ? 0 : 1]; }
     const AxisState &State(Axis axis) const { return m_axes[axis == Axis::Left ? 0 : 1]; }
+    void SetUpAxes();
+    void SetUpDataLayer();
     void Draw(bool immediate);
     void DrawQueued();
     void PrepareDrawing();
