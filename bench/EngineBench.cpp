@@ -21,16 +21,8 @@ std::vector<std::array<double, 5>> Rows(Source source)
     std::vector<std::array<double, 5>> rows;
     if (source == Source::Nincs)
         return {{1, 10000, 1, 1, 30}};
-    for (const std::string &row : SplitRows(source == Source::U238U234 ? TableA : TableB)) {
-        std::array<double, 5> values{};
-        std::size_t begin = 0;
-        for (double &value : values) {
-            const std::size_t tab = row.find('\t', begin);
-            value = ParseReal(row.substr(begin, tab - begin));
-            begin = tab + 1;
-        }
-        rows.push_back(values);
-    }
+    for (const std::string &row : SplitRows(source == Source::U238U234 ? TableA : TableB))
+        rows.push_back(ParseRow(row));
     return rows;
 }
 

@@ -74,20 +74,6 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-std::array<double, 5> ParseRow(std::string_view row)
-{
-    std::array<double, 5> fields{};
-    for (int f = 0; f < 4; ++f) {
-        const std::size_t tab = row.find('\t');
-        const std::string_view field = tab == std::string_view::npos ? row : row.substr(0, tab);
-        fields[f] = ParseReal(Trimmed(field));
-        row = tab == std::string_view::npos ? std::string_view() : row.substr(tab + 1);
-    }
-    // The fifth field is the whole rest of the row, untrimmed.
-    fields[4] = ParseReal(row);
-    return fields;
-}
-
 [[noreturn]] void Refuse(std::size_t row, const std::string &what)
 {
     std::ostringstream message;
@@ -120,6 +106,20 @@ std::vector<std::string> SplitRows(std::string_view text)
         text.remove_prefix(end + 1);
     }
     return rows;
+}
+
+std::array<double, 5> ParseRow(std::string_view row)
+{
+    std::array<double, 5> fields{};
+    for (int f = 0; f < 4; ++f) {
+        const std::size_t tab = row.find('\t');
+        const std::string_view field = tab == std::string_view::npos ? row : row.substr(0, tab);
+        fields[f] = ParseReal(Trimmed(field));
+        row = tab == std::string_view::npos ? std::string_view() : row.substr(tab + 1);
+    }
+    // The fifth field is the whole rest of the row, untrimmed.
+    fields[4] = ParseReal(row);
+    return fields;
 }
 
 double ParseReal(std::string_view text)

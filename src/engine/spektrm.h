@@ -75,6 +75,10 @@ std::vector<std::string> SplitRows(std::string_view text);
 // throws "'<text>' is not a valid floating point value".
 double ParseReal(std::string_view text);
 
+// The five fields of one table row, TAB-separated, as the table format reads
+// them; throws as ParseReal does.
+std::array<double, 5> ParseRow(std::string_view row);
+
 // Fills table from the rows of one source table. The table is replaced only
 // when every row is valid, so a failed parse leaves it as it was.
 void ParseSourceTable(const std::vector<std::string> &rows, SourceTable &table);
