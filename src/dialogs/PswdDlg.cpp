@@ -26,6 +26,11 @@ QString tervalo::TrimControls(const QString &text)
     return QString::fromUtf8(trimmed.data(), qsizetype(trimmed.size()));
 }
 
+bool tervalo::IsJuryAccessCode(const QString &code)
+{
+    return code == JuryAccessCode;
+}
+
 QString TPasswordDlg::EnteredText() const
 {
     return Password->text();

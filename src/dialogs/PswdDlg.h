@@ -19,6 +19,10 @@ namespace tervalo {
 // characters such as code 1.
 QString TrimControls(const QString &text);
 
+// Whether an accepted code is the jury's access code, which the windows never
+// show: contestants see the screen and its pictures.
+bool IsJuryAccessCode(const QString &code);
+
 } // namespace tervalo
 
 class TPasswordDlg : public tervalo::FormDialog

@@ -10,6 +10,7 @@
 #include "HelicalPotmeter.h"
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "PswdDlg.h"
 #include "Readouts.h"
 #include "ScreenPlacement.h"
 #include "UpDown.h"
@@ -57,6 +58,12 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     CreateMenus();
     ConnectHandlers();
     FormCreate();
+    adjustSize();
+    // At 333, 0 where the screen has room, else moved (not shrunk) so that
+    // as much as can be is on the screen, the left and top edges first. Once
+    // the window's size is final: a later change of size would give the
+    // place to the client area again.
+    MoveOnScreen(this, OpeningPlace);
 }
 
 TForm1::~TForm1()
@@ -133,11 +140,9 @@ void TForm1::FormActivate()
     }
     m_contestantCode = TrimmedEntry(entered);
     m_contestantDir = ContestantDirectory(m_programDir, m_contestantCode, MakeDirectory::Yes);
-    setWindowTitle(QStringLiteral("Pelmaran 2026     Versenyző kódja: ") + m_contestantCode);
-    // Placed again now that the window manager has framed the window: before
-    // its first showing nobody knows how tall its title bar is, and the title
-    // bar must not end up above the screen.
-    MoveOnScreen(this, OpeningPlace);
+    setWindowTitle(QStringLiteral("Pelmaran 2026     Versenyző kódja: ") +
+                   (IsJuryAccessCode(m_contestantCode) ? QStringLiteral("Zsűri")
+                                                       : m_contestantCode));
     activateWindow();
     setFocus();
     QCoreApplication::processEvents();
@@ -220,6 +225,8 @@ void TForm1::Button1Click()
         m_running = false;
         SetControlsLocked(false);
         Timer1->stop();
+        // The refresh timer, now off, would not show the last tick's counts.
+        Timer1Timer();
         Button1->setText(QStringLiteral("Folytatás"));
         BitBtn1->setEnabled(true);
         return;

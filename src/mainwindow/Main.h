@@ -143,6 +143,8 @@ public:
     void FormKeyDown(int key, bool shift);
     void FormKeyUp();
     void Timer2Timer();
+    // Ends the cursor's stepping: Timer2 off, no more ROI extension.
+    void StopStepping();
     void CheckBox5Click();
     void CheckBox0Click();
     void Edit0Exit();
@@ -194,6 +196,7 @@ protected:
     virtual QImage RenderClientArea() const;
 
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -255,6 +258,9 @@ private:
     int m_cursorChannel = 0;
     int m_cursorStep = 0;
     bool m_roiExtend = false;
+    // A key was released while the cursor stepped; the stepping ends at the
+    // next step unless an arrow key's press comes first.
+    bool m_releasePending = false;
     bool m_firstActivation = true;
     tervalo::SpectrumChart::PlotRect m_plotRect;
     QString m_contestantCode;

@@ -179,6 +179,7 @@ void TForm1::FormKeyDown(int key, bool shift)
     if (key != Qt::Key_Right && key != Qt::Key_Left)
         return;
     m_cursorStep = key == Qt::Key_Right ? 1 : -1;
+    m_releasePending = false;
     if (shift)
         m_roiExtend = true;
     // Auto-repeat presses keep the timer's rhythm: the first step comes one
@@ -189,13 +190,32 @@ void TForm1::FormKeyDown(int key, bool shift)
 
 void TForm1::FormKeyUp()
 {
+    m_roiExtend = false;
+    // A held key repeats as releases and presses, and under X11 a release
+    // whose press has not yet arrived is not marked as a repeat. So while the
+    // cursor steps, a release ends the stepping at the next step, unless the
+    // key's next press has come by then.
+    if (Timer2->isActive()) {
+        m_releasePending = true;
+        return;
+    }
+    StopStepping();
+}
+
+void TForm1::StopStepping()
+{
     Timer2->stop();
     m_roiExtend = false;
+    m_releasePending = false;
     EvaluateRoi();
 }
 
 void TForm1::Timer2Timer()
 {
+    if (m_releasePending) {
+        StopStepping();
+        return;
+    }
     m_cursorChannel += m_cursorStep;
     const double maximum = Chart1->Maximum(Axis::Bottom);
     const double minimum = Chart1->Minimum(Axis::Bottom);

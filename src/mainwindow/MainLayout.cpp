@@ -5,6 +5,7 @@
 #include "Main.h"
 
 #include "DialogLook.h"
+#include "HandGuards.h"
 #include "HelicalPotmeter.h"
 #include "ScreenPlacement.h"
 #include "UpDown.h"
@@ -34,13 +35,17 @@ namespace {
 constexpr int ClientWidth = 1237;
 constexpr int ClientHeight = 601;
 
-// Text, entry text and button captions alike.
+// Text, entry text and button captions alike, while the widget is enabled:
+// a disabled one keeps the style's greyed text, so a locked control looks
+// locked.
 void SetAllTextColours(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
     widget->setPalette(palette);
 }
 
@@ -88,16 +93,26 @@ QGroupBox *MakeGroup(QWidget *parent, const char *name, int left, int top, int w
 // A group box drawn as an etched frame line that shows on its panel's colour,
 // the title sitting on the line. The inside keeps the box's own flat colour
 // (the platform style would shade it, and the knob's square would show), and
-// the controls keep their places inside the box.
-void EtchedFrame(QGroupBox *group, const QColor &fill, const QColor &line, int titleHeight)
+// the controls keep their places inside the box. A style sheet on a box stops
+// the panel's text colour from reaching the box's title, labels and check
+// boxes, so they are given their caption colour here; the marks in the check
+// boxes keep the dark text colour.
+void EtchedFrame(QGroupBox *group, const QColor &fill, const QColor &line, int titleHeight,
+                 const QColor &caption)
 {
     group->setStyleSheet(
         QStringLiteral("QGroupBox { background-color: %1; background-clip: margin;"
-                       " border: 2px groove %2; border-radius: 3px; margin-top: %3px; }"
+                       " border: 2px groove %2; border-radius: 3px; margin-top: %3px;"
+                       " color: %4; }"
                        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top "
                        "left; left: 6px; padding: 0px 2px; }")
             .arg(fill.name(), line.name())
-            .arg(titleHeight / 2));
+            .arg(titleHeight / 2)
+            .arg(caption.name()));
+    for (QWidget *child : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLabel *>(child) || qobject_cast<QCheckBox *>(child))
+            SetTextColour(child, caption);
+    }
 }
 
 // A box on the flat inside of an etched frame that paints all its pixels,
@@ -157,6 +172,14 @@ QFrame *MakePanel(QWidget *parent, const char *name, int left, int top, int widt
 
 } // namespace
 
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    // Beyond the client area of a maximised or enlarged window, the window's
+    // own colour; the menus and dialogs keep the platform's.
+    QPainter(this).fillRect(event->rect(), Palette::MoneyGreen);
+    QMainWindow::paintEvent(event);
+}
+
 void TForm1::CreateControls()
 {
     setWindowTitle(QStringLiteral("Tervalo"));
@@ -191,18 +214,17 @@ void TForm1::CreateControls()
 
     for (QGroupBox *group :
          {GroupBox1, GroupBox5, GroupBox2, GroupBox4, GroupBox3, GroupBox6, GroupBox8, RadioGroup1})
-        EtchedFrame(group, Palette::Teal, QColor(150, 200, 200), 14);
-    EtchedFrame(GroupBox7, Palette::MoneyGreen, QColor(160, 190, 160), 0);
-    EtchedFrame(GroupBox9, Palette::MoneyGreen, QColor(160, 190, 160), 18);
+        EtchedFrame(group, Palette::Teal, QColor(150, 200, 200), 14, Qt::white);
+    EtchedFrame(GroupBox7, Palette::MoneyGreen, QColor(160, 190, 160), 0, Qt::black);
+    EtchedFrame(GroupBox9, Palette::MoneyGreen, QColor(160, 190, 160), 18, Qt::black);
     // The readouts a measurement rewrites, each alone on its frame's inside.
     for (QLineEdit *readout : {Edit0, Edit3, Edit4, Edit5, Edit6, Edit9, Edit11, Edit12})
         new FrameFillUnder(readout, Palette::Teal);
+    // A readout never hides a value's sign or leading digits.
+    for (QLineEdit *readout : {Edit3, Edit4, Edit5, Edit6, Edit9, Edit11, Edit12})
+        ShrinkFontToFit(readout);
     SetTabOrder();
     NameControls();
-    adjustSize();
-    // At 333, 0 where the screen has room, else moved (not shrunk) so that
-    // as much as can be is on the screen, the left and top edges first.
-    MoveOnScreen(this, OpeningPlace);
 }
 
 void TForm1::SetTabOrder()
@@ -311,6 +333,8 @@ void TForm1::CreateAmplifierPanel()
     ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
                          QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50")});
     ComboBox1->setCurrentIndex(0);
+    // A wheel rolled over the panel must not change the gain unseen.
+    IgnoreWheelWithoutFocus(ComboBox1);
     // Edit15 covers the combo's text field so that only its drop-down button
     // shows beside it.
     Edit15 = MakeEdit(GroupBox7, "Edit15", 152, 39, 52, 30, true, ArialFont(19, true));
@@ -341,6 +365,8 @@ void TForm1::CreateParametersPanel()
     BitBtn1->setText(QStringLiteral("Törlés / Start"));
     Button1 = Make<QPushButton>(GroupBox8, "Button1", 16, 178, 75, 25);
     Button1->setText(QStringLiteral("Stop"));
+    // A double click stops once: its second click would continue at once.
+    IgnoreDoubleClicks(Button1);
     for (QPushButton *button : {BitBtn1, Button1}) {
         button->setFont(ArialNarrowFont(13, true));
         SetAllTextColours(button, Qt::black);

@@ -2,9 +2,15 @@
 
 #include "MessageBox.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QTreeView>
 
 namespace tervalo {
 
@@ -27,6 +33,38 @@ QString SuffixFor(const QString &filter, const QStringList &nameFilters, const Q
     }
     return defaultExt.mid(1);
 }
+
+// A name with its extension made the given one.
+QString WithExtension(const QString &fileName, const QString &extension)
+{
+    const QFileInfo name(fileName);
+    if (name.fileName().isEmpty() || name.suffix().compare(extension, Qt::CaseInsensitive) == 0)
+        return fileName;
+    const QString stem = name.completeBaseName().isEmpty() ? name.fileName()
+                                                           : name.completeBaseName();
+    return fileName.chopped(name.fileName().size()) + stem + QLatin1Char('.') + extension;
+}
+
+// The date column in Hungarian, whatever the desktop's language: the file
+// list formats dates in the system's locale, not in the program's.
+class HungarianDates : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || index.column() != DateColumn || !files)
+            return QIdentityProxyModel::data(index, role);
+        const QDateTime modified = files->lastModified(mapToSource(index));
+        return QLocale(QLocale::Hungarian, QLocale::Hungary)
+            .toString(modified, QLocale::ShortFormat);
+    }
+
+private:
+    static constexpr int DateColumn = 3;
+};
 
 // The save dialog refuses a name in a directory that does not exist, so the
 // exports are handed only paths whose directory is there.
@@ -68,12 +106,34 @@ private:
     QString m_defaultExt;
 };
 
+// Opens wide enough for the name, size, kind and date columns to be read.
+void ShowColumnsWhole(QFileDialog &dialog)
+{
+    dialog.resize(760, 460);
+    auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    QHeaderView *header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 } // namespace
 
 const QString SaveDialog::ImageFilter =
     QStringLiteral("Képfájlok (*.jpg)|*.jpg|Minden fájl (*.*)|*.*");
 const QString SaveDialog::TextFilter =
     QStringLiteral("Szövegfájlok (.txt)|*.TXT|Minden fájl (*.*)|*.*");
+
+QString SaveDialog::OfferedName() const
+{
+    const QStringList parts = Filter.split(QLatin1Char('|'));
+    if (parts.size() < 2 || !parts[1].startsWith(QStringLiteral("*.")))
+        return FileName;
+    return WithExtension(FileName, parts[1].mid(2).toLower());
+}
 
 QStringList SaveDialog::NameFilters(const QString &filter)
 {
@@ -100,11 +160,14 @@ bool SaveDialog::Execute(QWidget *parent)
     if (FilterIndex >= 1 && FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[FilterIndex - 1]);
     dialog.FollowFilter();
+    dialog.setProxyModel(new HungarianDates(&dialog));
+    ShowColumnsWhole(dialog);
     if (!InitialDir.isEmpty())
         dialog.setDirectory(InitialDir);
     // An initial directory wins over the one of the remembered name.
-    if (!FileName.isEmpty())
-        dialog.selectFile(InitialDir.isEmpty() ? FileName : QFileInfo(FileName).fileName());
+    const QString offered = OfferedName();
+    if (!offered.isEmpty())
+        dialog.selectFile(InitialDir.isEmpty() ? offered : QFileInfo(offered).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     FileName = dialog.selectedFiles().constFirst();

@@ -27,6 +27,11 @@ public:
     // True when a file was chosen; FileName and FilterIndex then hold it.
     bool Execute(QWidget *parent);
 
+    // The remembered file name as the dialog offers it: with the extension
+    // of the filter's first pattern, the kind of file the export writes, so
+    // a picture is never offered a spectrum's name or the other way round.
+    QString OfferedName() const;
+
     // The filter pairs as Qt's name filters: each description followed by its
     // pattern in parentheses.
     static QStringList NameFilters(const QString &filter);
