@@ -171,7 +171,7 @@ void DrawTailNote(QPainter &p, const Plot &plot, const tervalo::Spectrum &histog
     const QPointF label(plot.X(TailNoteChannel), plot.Y(TailNoteCount));
     const QPointF target(plot.X(TailChannel), plot.Y(CountAt(histogram, TailChannel)) - 4);
     DrawArrow(p, label + QPointF(4, 4), target, Muted, 1.0, 6, 3);
-    DrawRichText(p, label + QPointF(0, -2), QStringLiteral("kis energiás<br>farok"),
+    DrawRichText(p, label + QPointF(0, -2), QStringLiteral("kis energiájú<br>farok"),
                  SansFont(11, false, true), Muted, Qt::AlignHCenter | Qt::AlignBottom);
 }
 
