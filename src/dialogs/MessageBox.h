@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace tervalo {
@@ -54,6 +56,14 @@ void ShowApplicationError(QWidget *parent, const QString &message);
 // installed "tervalo" is shown as "Tervalo", as the window caption names it.
 QString ApplicationTitle();
 QString ApplicationTitle(const QString &executableFileName);
+
+// The box ShowMessage shows when no handler answers, not yet shown. It is
+// wide enough for a window manager to show its whole caption in its title
+// bar, beside the bar's buttons.
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest &request);
+
+// The least width of a window whose title bar shows the caption whole.
+int CaptionRoom(const QString &caption);
 
 // Replaces the modal box, for tests; an empty handler restores it.
 void SetMessageHandler(MessageHandler handler);

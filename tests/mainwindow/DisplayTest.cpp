@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -95,6 +96,15 @@ void SendKey(QWidget *receiver, QEvent::Type type, int key, Qt::KeyboardModifier
 {
     QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
     QCoreApplication::sendEvent(receiver, &event);
+}
+
+// The box, as painted, shows the first and the last character of its text.
+void ExpectWholeText(QLineEdit *box)
+{
+    box->grab();
+    const int middle = box->height() / 2;
+    QCOMPARE(box->cursorPositionAt(QPoint(4, middle)), 0);
+    QCOMPARE(box->cursorPositionAt(QPoint(box->width() - 4, middle)), box->text().size());
 }
 
 void ExpectNoRoiFigures(const TForm1 &form)
@@ -721,6 +731,9 @@ private slots:
             QVERIFY(form.Timer2->isActive());
         }
         SendKey(&form, QEvent::KeyRelease, key, modifiers);
+        // A release not followed by a press ends the stepping at the next
+        // step, which is not taken.
+        form.Timer2Timer();
         QVERIFY(!form.Timer2->isActive());
         QCOMPARE(form.CursorChannel(), cursor);
         QCOMPARE(form.Edit3->text(), QString::number(cursor));
@@ -732,8 +745,55 @@ private slots:
         form.Timer2Timer();
         form.Timer2Timer();
         SendKey(&form, QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+        form.Timer2Timer();
         QCOMPARE(form.RoiLow(), low);
         QCOMPARE(form.RoiHigh(), high);
+    }
+
+    // Under X11 a held key repeats as releases and presses, and a release
+    // whose press has not yet arrived comes unmarked; the cursor steps on at
+    // ten channels a second all the same, with no measurement running. A
+    // release that no press follows stops it, a tap before the first step
+    // included.
+    void heldArrowKeyStepsOn_data()
+    {
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("arrow") << false;
+        QTest::newRow("shift and arrow") << true;
+    }
+
+    void heldArrowKeyStepsOn()
+    {
+        QFETCH(bool, shift);
+        TestForm form;
+        form.FormActivate();
+        const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+        SendKey(&form, QEvent::KeyPress, Qt::Key_Right, modifiers);
+        QTest::qWait(50);
+        // A tap: released before the first step.
+        SendKey(&form, QEvent::KeyRelease, Qt::Key_Right, modifiers);
+        QTRY_VERIFY(!form.Timer2->isActive());
+        QCOMPARE(form.CursorChannel(), 2000);
+
+        // Held for 1.3 s: the keyboard repeats after 300 ms, every 30 ms,
+        // each repeat's release unmarked.
+        QElapsedTimer held;
+        held.start();
+        SendKey(&form, QEvent::KeyPress, Qt::Key_Right, modifiers);
+        QTest::qWait(300);
+        while (held.elapsed() < 1300) {
+            SendKey(&form, QEvent::KeyRelease, Qt::Key_Right, modifiers);
+            SendKey(&form, QEvent::KeyPress, Qt::Key_Right, modifiers, true);
+            QTest::qWait(30);
+        }
+        SendKey(&form, QEvent::KeyRelease, Qt::Key_Right, modifiers);
+        QTRY_VERIFY(!form.Timer2->isActive());
+        const int steps = form.CursorChannel() - 2000;
+        // About 13 steps; before, the stepping ended at the first repeat.
+        QVERIFY2(steps >= 8 && steps <= 14, qPrintable(QString::number(steps)));
+        QCOMPARE(form.Edit3->text(), QString::number(form.CursorChannel()));
+        QCOMPARE(form.RoiHigh(), shift ? form.CursorChannel() : 0);
+        QCOMPARE(form.RoiLow(), shift ? 2001 : 0);
     }
 
     // The arrow keys reach the window first and still move the text cursor of
@@ -753,8 +813,59 @@ private slots:
         QVERIFY(form.Timer2->isActive());
         QCOMPARE(form.Edit8->cursorPosition(), 2);
         QTest::keyRelease(form.Edit8, Qt::Key_Left);
-        QVERIFY(!form.Timer2->isActive());
+        QTRY_VERIFY(!form.Timer2->isActive());
         QVERIFY(m_recorder->Messages.isEmpty());
+    }
+
+    // A readout shows its whole value, the sign and the leading digits
+    // first: the font shrinks where the text outgrows the box, and the box
+    // keeps its size. The values are those hours of measuring can reach.
+    void readoutsShowTheirWholeValue_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("real time") << "Edit11" << "    219600";
+        QTest::newRow("live time") << "Edit12" << "-12345678.123";
+        QTest::newRow("gross") << "Edit6" << "9223372036854775807";
+        QTest::newRow("net") << "Edit9" << "-2169143747.000";
+        QTest::newRow("centroid") << "Edit5" << "-4096000000.500";
+        QTest::newRow("channel") << "Edit3" << "4096";
+        QTest::newRow("count") << "Edit4" << "2169143747";
+        QTest::newRow("short again") << "Edit9" << "     0.000";
+    }
+
+    void readoutsShowTheirWholeValue()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        TestForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *readout = form.findChild<QLineEdit *>(box);
+        const QRect place = readout->geometry();
+        const QFont own = readout->font();
+        readout->setText(QStringLiteral("-536006813.500"));
+        readout->setText(text);
+        ExpectWholeText(readout);
+        QCOMPARE(readout->geometry(), place);
+        QVERIFY(readout->font().pixelSize() <= own.pixelSize());
+        // A text that fits has the box's own font.
+        if (QFontMetrics(own).horizontalAdvance(text) < place.width() - 20)
+            QCOMPARE(readout->font(), own);
+    }
+
+    // The net count over the whole spectrum, the help's own task, as the
+    // evaluation writes it.
+    void negativeNetCountShowsItsSign()
+    {
+        TestForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        SetCounts(form, 0, {131000});
+        SetCounts(form, 4096, {131000});
+        TypeRoi(form, 0, 4096);
+        QCOMPARE(form.Edit9->text(), QStringLiteral("-536445000.000"));
+        ExpectWholeText(form.Edit9);
     }
 
     void idleWindowDoesNotRedraw()

@@ -11,14 +11,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <cstdlib>
 #include <functional>
@@ -389,7 +392,9 @@ private slots:
         AnswerFileDialog([&](QFileDialog *shown) {
             QCOMPARE(QDir(shown->directory()), QDir(contestantDir));
             auto *name = shown->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QCOMPARE(name->text(), QStringLiteral("uj.txt"));
+            // The spectrum's name, offered as a picture's: Enter and "Igen"
+            // must never write a picture into the spectrum.
+            QCOMPARE(name->text(), QStringLiteral("uj.jpg"));
             QCOMPARE(Items(shown->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))),
                      QStringList({QStringLiteral("Képfájlok (*.jpg)"),
                                   QStringLiteral("Minden fájl (*.*)")}));
@@ -400,6 +405,76 @@ private slots:
         QVERIFY(dialog.Execute(nullptr));
         QCOMPARE(dialog.FileName, InDirectory(QStringLiteral("42/kep.jpg")));
         QCOMPARE(dialog.FilterIndex, 1);
+    }
+
+    // Each export offers the remembered name with its own kind's extension.
+    void offeredNameHasTheExportsExtension_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("offered");
+        const QString image = SaveDialog::ImageFilter;
+        const QString text = SaveDialog::TextFilter;
+        QTest::newRow("spectrum name for a picture")
+            << image << "/tmp/42/ismerkedes.txt" << "/tmp/42/ismerkedes.jpg";
+        QTest::newRow("picture name for a spectrum")
+            << text << "/tmp/42/ismeretlen.jpg" << "/tmp/42/ismeretlen.txt";
+        QTest::newRow("own kind kept, its case too") << text << "/a/meres.TXT" << "/a/meres.TXT";
+        QTest::newRow("no extension") << image << "/a/kep" << "/a/kep.jpg";
+        QTest::newRow("dots in the folder") << text << "/a.b/c.d/meres" << "/a.b/c.d/meres.txt";
+        QTest::newRow("only the last extension")
+            << image << "/a/meres.2.txt" << "/a/meres.2.jpg";
+        QTest::newRow("nothing remembered") << image << "" << "";
+    }
+
+    void offeredNameHasTheExportsExtension()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, remembered);
+        QFETCH(QString, offered);
+        SaveDialog dialog;
+        dialog.Filter = filter;
+        dialog.FileName = remembered;
+        QCOMPARE(dialog.OfferedName(), offered);
+    }
+
+    // The file list shows its dates in Hungarian whatever the desktop's
+    // language, and opens with every column wide enough to be read.
+    void saveDialogListsFilesReadably()
+    {
+        const QString folder = InDirectory(QStringLiteral("lista"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(folder + QStringLiteral("/egy_hosszabb_nevu_kep.jpg"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QDateTime modified(QDate(2026, 3, 15), QTime(14, 5));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+        const QLocale desktop = QLocale::system();
+        SaveDialog dialog;
+        dialog.InitialDir = folder;
+        bool listed = false;
+        AnswerFileDialog([&](QFileDialog *shown) {
+            auto *list = shown->findChild<QTreeView *>(QStringLiteral("treeView"));
+            QVERIFY(list);
+            QAbstractItemModel *model = list->model();
+            QTRY_COMPARE(model->rowCount(list->rootIndex()), 1);
+            const QModelIndex name = model->index(0, 0, list->rootIndex());
+            QCOMPARE(name.data().toString(), QStringLiteral("egy_hosszabb_nevu_kep.jpg"));
+            QCOMPARE(name.siblingAtColumn(3).data().toString(),
+                     QLocale(QLocale::Hungarian).toString(modified, QLocale::ShortFormat));
+            for (int column = 0; column < 4; ++column) {
+                const QString shown = name.siblingAtColumn(column).data().toString();
+                QVERIFY2(list->header()->sectionSize(column) >
+                             list->fontMetrics().horizontalAdvance(shown),
+                         qPrintable(shown));
+            }
+            listed = true;
+        });
+        QVERIFY(!dialog.Execute(nullptr));
+        QVERIFY(listed);
+        QCOMPARE(QLocale::system(), desktop);
     }
 
     void imageExportIsTheClientArea()

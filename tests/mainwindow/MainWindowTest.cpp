@@ -8,19 +8,30 @@
 #include "MessageRecorder.h"
 #include "NumberText.h"
 #include "PswdDlg.h"
+#include "QtFixtures.h"
 #include "RunProcess.h"
 #include "TestWindow.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <algorithm>
+#include <memory>
 
 #include <deque>
 #include <functional>
@@ -38,6 +49,57 @@ using TestForm = TestWindow;
 QColor Base(QWidget *widget)
 {
     return widget->palette().color(QPalette::Base);
+}
+
+int DarkestGrey(const QImage &image)
+{
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            darkest = std::min(darkest, std::max({pixel.red(), pixel.green(), pixel.blue()}));
+        }
+    }
+    return darkest;
+}
+
+int BrightestGrey(const QImage &image)
+{
+    int brightest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            brightest = std::max(brightest, std::min({pixel.red(), pixel.green(), pixel.blue()}));
+        }
+    }
+    return brightest;
+}
+
+// The part of a control where its caption is drawn, as painted: a label
+// whole, a check or radio button's text beside its mark, a group box's title.
+QImage CaptionPixels(QWidget *control)
+{
+    const QImage image = control->grab().toImage();
+    const QFontMetrics metrics(control->font());
+    if (auto *group = qobject_cast<QGroupBox *>(control))
+        return image.copy(0, 0, std::min(image.width(), metrics.horizontalAdvance(group->title()) + 16),
+                          metrics.height());
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        const int text = metrics.horizontalAdvance(button->text());
+        const int left = button->layoutDirection() == Qt::RightToLeft ? 0 : image.width() - text;
+        return image.copy(left, 0, text, image.height());
+    }
+    return image;
+}
+
+// One notch of the wheel over the widget, as the window system delivers it.
+void RollWheel(QWidget *widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::sendEvent(widget, &wheel);
 }
 
 } // namespace
@@ -470,6 +532,156 @@ private slots:
         form.Edit10Exit();
         form.BitBtn1Click();
         QCOMPARE(form.Model().TotalRate, 11647.0);
+    }
+
+    // The refresh timer goes off at a stop; the cursor's count is written
+    // once more, so "Y =" shows what the saved file and the jury's tool say.
+    void cursorReadoutIsCurrentAtAStop_data()
+    {
+        QTest::addColumn<int>("stopAtTick");
+        QTest::newRow("by the preset time") << 0;
+        QTest::newRow("by a click") << 37;
+    }
+
+    void cursorReadoutIsCurrentAtAStop()
+    {
+        QFETCH(int, stopAtTick);
+        TestForm form;
+        form.FormActivate();
+        form.PlaceCursor(1190);
+        form.ComboBox1->setCurrentIndex(3); // gain 10
+        form.RadioButton1->setChecked(true);
+        form.Edit10->setText(QStringLiteral("10"));
+        form.Edit10Exit();
+        if (stopAtTick > 0)
+            form.AtTick(stopAtTick, [&form] { form.Button1->click(); });
+        form.BitBtn1Click();
+
+        QCOMPARE(form.TickCount(), stopAtTick > 0 ? stopAtTick : 100);
+        QCOMPARE(form.Edit4->text(), QString::number(form.Histogram()[1190]));
+        if (stopAtTick == 0) // tervalo-sim --readouts --cursor 1190 start:u238:10:0:100
+            QCOMPARE(form.Edit4->text(), QStringLiteral("32"));
+    }
+
+    // The second click of a double click on "Stop" does not continue the
+    // measurement at once.
+    void doubleClickOnStopStopsOnce()
+    {
+        TestForm form;
+        form.Edit10->setText(QStringLiteral("2"));
+        form.Edit10Exit();
+        form.AtTick(3, [&form] {
+            QTest::mouseClick(form.Button1, Qt::LeftButton);
+            QTest::mouseDClick(form.Button1, Qt::LeftButton);
+            QTest::mouseRelease(form.Button1, Qt::LeftButton);
+        });
+        form.BitBtn1Click();
+        QCOMPARE(form.TickCount(), 3);
+        QVERIFY(!form.Running());
+        QCOMPARE(form.Button1->text(), QStringLiteral("Folytatás"));
+        // A single click later continues as ever.
+        form.Button1->click();
+        QCOMPARE(form.TickCount(), 20);
+    }
+
+    // "Törlés / Start" looks as locked as it is while a measurement runs.
+    void lockedStartButtonLooksDisabled()
+    {
+        TestForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        int whileRunning = -1;
+        form.AtTick(2, [&] {
+            whileRunning = DarkestGrey(form.BitBtn1->grab().toImage());
+            form.Button1->click();
+        });
+        form.BitBtn1Click();
+        const int stopped = DarkestGrey(form.BitBtn1->grab().toImage());
+        QVERIFY2(stopped < 60, qPrintable(QString::number(stopped)));
+        QVERIFY2(whileRunning > 100, qPrintable(QString::number(whileRunning)));
+    }
+
+    // The rolled wheel changes the gain only in a box that has the focus.
+    void wheelNeedsTheGainBoxFocused()
+    {
+        TestForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        PumpEvents();
+        form.Edit10->setFocus();
+        RollWheel(form.ComboBox1);
+        QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("1"));
+        QVERIFY(form.Edit10->hasFocus());
+
+        form.ComboBox1->setFocus();
+        RollWheel(form.ComboBox1);
+        QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("2"));
+        QCOMPARE(form.Edit15->text(), QStringLiteral("2"));
+    }
+
+    // Contestants see the screen and its saved pictures: the jury's code is
+    // named, never shown. Its folder keeps the code's name.
+    void juryCodeIsNeverShown()
+    {
+        TestForm form;
+        form.CodeText = QStringLiteral("Kavem7315");
+        form.FormActivate();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Pelmaran 2026     Versenyző kódja: Zsűri"));
+        QCOMPARE(form.ContestantCode(), QStringLiteral("Kavem7315"));
+        QVERIFY(form.ContestantDir().endsWith(QStringLiteral("/Kavem7315")));
+    }
+
+    // Beyond the client area of an enlarged window: money green, not grey.
+    void enlargedWindowIsMoneyGreen()
+    {
+        TestForm form;
+        form.resize(form.size() + QSize(200, 150));
+        const QImage window = form.grab().toImage();
+        QCOMPARE(window.pixelColor(window.width() - 5, window.height() - 5),
+                 QColor(192, 220, 192));
+    }
+
+    // The teal panels' captions are white, their group boxes' included; the
+    // headings of the panels always were.
+    void panelCaptionsAreWhite()
+    {
+        TestForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QList<QWidget *> captions = {
+            form.GroupBox1, form.CheckBox5, form.CheckBox0, form.GroupBox2, form.CheckBox1,
+            form.GroupBox3, form.CheckBox2, form.GroupBox4, form.Label1,    form.Label2,
+            form.GroupBox5, form.Label3,    form.Label4,    form.Label5,    form.Label7,
+            form.Label6,    form.GroupBox6, form.Label9,    form.GroupBox8, form.Label10,
+            form.Label18,   form.Label13,   form.RadioButton1};
+        for (QWidget *caption : captions) {
+            const QImage text = CaptionPixels(caption);
+            QVERIFY2(!text.isNull(), qPrintable(caption->objectName()));
+            QVERIFY2(BrightestGrey(text) > 230, qPrintable(caption->objectName()));
+            QVERIFY2(DarkestGrey(text) > 60, qPrintable(caption->objectName()));
+        }
+    }
+
+    // An error box is wide enough for a window manager to show its caption.
+    void messageBoxesShowTheirWholeCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("entry") << "*** HIBA ***" << "Érvénytelen szám";
+        QTest::newRow("discriminator") << "***HIBA****" << "Érvénytelen adat!";
+        QTest::newRow("closing") << "*** MEGERŐSÍTÉS ***" << "Minden információt elmentettél? (I/N)";
+    }
+
+    void messageBoxesShowTheirWholeCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        const std::unique_ptr<QMessageBox> box = MakeMessageBox({nullptr, text, caption});
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(box->width() >= CaptionRoom(caption));
+        QVERIFY(CaptionRoom(caption) > box->fontMetrics().horizontalAdvance(caption) + 60);
+        box->close();
     }
 };
 
