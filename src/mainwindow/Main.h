@@ -152,6 +152,8 @@ public:
     void EditExit(QLineEdit *sender);
     bool UpDown1ChangingEx(tervalo::UpDown *sender, bool up);
     void Chart1AfterDraw();
+    // Edit0 shows the count axis maximum the chart chose, while it chooses.
+    void ShowCountAxisMaximum();
 
     // Region of interest.
     void EvaluateRoi();

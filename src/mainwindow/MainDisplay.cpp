@@ -292,9 +292,14 @@ void TForm1::Chart1AfterDraw()
     // cursor line, placed from the first activation on, stays on its channel.
     if (!m_firstActivation)
         Shape1->move(ChannelToPixel(m_cursorChannel), Shape1->y());
+    ShowCountAxisMaximum();
+    EvaluateRoi();
+}
+
+void TForm1::ShowCountAxisMaximum()
+{
     if (Chart1->AutomaticMaximum(Axis::Left))
         ShowText(Edit0, QString::number(RoundToInt(Chart1->Maximum(Axis::Left))));
-    EvaluateRoi();
 }
 
 void TForm1::EvaluateRoi()

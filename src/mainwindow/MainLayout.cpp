@@ -531,6 +531,10 @@ void TForm1::ConnectHandlers()
     connect(Mentskpknt1, &QAction::triggered, this, &TForm1::Mentskpknt1Click);
     connect(Mentsfjlknt1, &QAction::triggered, this, &TForm1::Mentsfjlknt1Click);
 
+    // A painting can reach the screen before the drawing's end (an expose
+    // of the window, a drawing made at once): the count axis box takes the
+    // maximum as soon as it is chosen, so no painting shows it behind.
+    connect(Chart1, &SpectrumChart::LimitsChosen, this, &TForm1::ShowCountAxisMaximum);
     connect(Chart1, &SpectrumChart::AfterDraw, this, &TForm1::Chart1AfterDraw);
     connect(Chart1, &SpectrumChart::MousePressed, this, &TForm1::Chart1MouseDown);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);

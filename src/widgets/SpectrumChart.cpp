@@ -896,6 +896,7 @@ void SpectrumChart::PrepareDrawing()
     if (!(last > first))
         last = first + 1;
     m_plot->xAxis->setRange(first, last);
+    emit LimitsChosen();
 }
 
 void SpectrumChart::FinishFullDrawing()

@@ -111,6 +111,9 @@ public:
     int DrawCount() const;
 
 signals:
+    // The limits of a drawing are chosen, before any of it is painted: what
+    // shows a limit beside the chart shows it from the same painting on.
+    void LimitsChosen();
     void AfterDraw();
     void MousePressed(Qt::MouseButton button, bool shift, QPoint position);
 

@@ -11,14 +11,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 using namespace tervalo;
@@ -97,6 +100,27 @@ void SendKey(QWidget *receiver, QEvent::Type type, int key, Qt::KeyboardModifier
     QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
     QCoreApplication::sendEvent(receiver, &event);
 }
+
+// Calls a function at every painting of a widget, before it paints.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *widget, std::function<void()> seen) : m_seen(std::move(seen))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_seen();
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
+};
 
 // The box, as painted, shows the first and the last character of its text.
 void ExpectWholeText(QLineEdit *box)
@@ -866,6 +890,39 @@ private slots:
         TypeRoi(form, 0, 4096);
         QCOMPARE(form.Edit9->text(), QStringLiteral("-536445000.000"));
         ExpectWholeText(form.Edit9);
+    }
+
+    // Every painting of the chart shows beside it, in the count axis box,
+    // the maximum it paints with, while measuring and when Auto is ticked
+    // again (a drawing made at once, painted before the drawing ends).
+    void countAxisBoxShowsThePaintedMaximum()
+    {
+        TestForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QStringList mismatches;
+        int paintings = 0;
+        PaintWatch watch(Plot(form), [&] {
+            if (!form.Chart1->AutomaticMaximum(Axis::Left))
+                return;
+            ++paintings;
+            const QString painted =
+                QString::number(qRound(form.Chart1->Maximum(Axis::Left)));
+            if (form.Edit0->text() != painted)
+                mismatches << form.Edit0->text() + QStringLiteral(" beside ") + painted;
+        });
+        form.ComboBox1->setCurrentIndex(3); // gain 10
+        form.RadioButton1->setChecked(true);
+        form.Edit10->setText(QStringLiteral("3"));
+        form.Edit10Exit();
+        form.AtTick(15, [&form] {
+            form.CheckBox0->click();
+            form.CheckBox0->click();
+        });
+        form.BitBtn1Click();
+        PumpEvents();
+        QVERIFY(paintings > 0);
+        QCOMPARE(mismatches, QStringList());
     }
 
     void idleWindowDoesNotRedraw()
