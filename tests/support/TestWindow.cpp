@@ -1,6 +1,7 @@
 #include "TestWindow.h"
 
 #include <QMetaObject>
+#include <QTest>
 
 void TestWindow::AtTick(std::int64_t tick, std::function<void()> action)
 {
@@ -36,12 +37,30 @@ QImage TestWindow::RenderClientArea() const
     return RefusablePicture ? QImage() : TForm1::RenderClientArea();
 }
 
+bool TestWindow::StopIfFailed()
+{
+    if (!Running() || !(QTest::currentTestFailed() || (StopWhen && StopWhen())))
+        return false;
+    FormClose();
+    m_actions.clear();
+    return true;
+}
+
 void TestWindow::AwaitTickEnd()
 {
+    if (StopIfFailed())
+        return;
     // The tick being closed; its actions wait in the queue for the pump.
     const std::int64_t tick = TickCount() + 1;
     const auto [first, last] = m_actions.equal_range(tick);
-    for (auto it = first; it != last; ++it)
-        QMetaObject::invokeMethod(this, it->second, Qt::QueuedConnection);
+    for (auto it = first; it != last; ++it) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, action = it->second] {
+                action();
+                StopIfFailed();
+            },
+            Qt::QueuedConnection);
+    }
     m_actions.erase(first, last);
 }

@@ -40,6 +40,16 @@ public:
     // number tick (counted as TickCount counts them).
     void AtTick(std::int64_t tick, std::function<void()> action);
 
+    // A check that fails inside an action returns from the action, not from
+    // the acquisition loop, which with no preset time would run on until
+    // ctest gives up on the whole test program. So once the test has failed
+    // (QTest::currentTestFailed()), or StopWhen says so, the measurement is
+    // stopped as closing the window stops it (FormClose): checked right after
+    // each action, and at the start of each tick for a failure elsewhere in
+    // the pump; the actions still waiting are dropped. StopWhen lets a test
+    // watch the stopping without failing itself.
+    std::function<bool()> StopWhen;
+
     QImage ClientArea() const { return TForm1::RenderClientArea(); }
     using TForm1::HelpPage;
 
@@ -54,6 +64,10 @@ protected:
     void AwaitTickEnd() override;
 
 private:
+    // Ends the running measurement when the test has failed or StopWhen
+    // says so; true when it did.
+    bool StopIfFailed();
+
     QTemporaryDir m_programDir;
     std::multimap<std::int64_t, std::function<void()>> m_actions;
 };
