@@ -10,6 +10,7 @@ class AboutTest : public QObject
 
 private slots:
     void titleIsPaleYellowWhileShown();
+    void escapeKeepsItOpen();
 };
 
 void AboutTest::titleIsPaleYellowWhileShown()
@@ -24,6 +25,19 @@ void AboutTest::titleIsPaleYellowWhileShown()
     QTest::mouseClick(box.OKButton, Qt::LeftButton);
     QVERIFY(!box.isVisible());
     QCOMPARE(box.result(), int(QDialog::Accepted));
+}
+
+// There is no Cancel button, so Escape does not end the showing; only OK,
+// Enter or the close box do.
+void AboutTest::escapeKeepsItOpen()
+{
+    TAboutBox box;
+    box.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.focusWidget(), box.OKButton);
+
+    QTest::keyClick(box.OKButton, Qt::Key_Escape);
+    QVERIFY(box.isVisible());
 }
 
 QTEST_MAIN(AboutTest)

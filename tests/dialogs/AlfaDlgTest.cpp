@@ -102,6 +102,8 @@ private slots:
     void sortsOnlyByPressesOnTheFirstTwoHeaders();
     void keepsTheSelectedLineSelected();
     void keepsOrderAndSelectionWhileHidden();
+    void escapeKeepsItOpen_data();
+    void escapeKeepsItOpen();
     void shortensTheGridOnALowScreen_data();
     void shortensTheGridOnALowScreen();
 
@@ -284,6 +286,29 @@ void AlfaDlgTest::keepsOrderAndSelectionWhileHidden()
     hideAndShow([&] { QTest::mouseClick(dialog->OKBtn, Qt::LeftButton); });
     hideAndShow([&] { QTest::keyClick(dialog->StringGrid1, Qt::Key_Return); });
     hideAndShow([&] { dialog->close(); });
+}
+
+// Only "Elrejt", Enter and the close box hide the table; it has no Cancel
+// button for Escape to press, wherever the focus is.
+void AlfaDlgTest::escapeKeepsItOpen_data()
+{
+    QTest::addColumn<bool>("onButton");
+    QTest::newRow("in the table") << false;
+    QTest::newRow("on the button") << true;
+}
+
+void AlfaDlgTest::escapeKeepsItOpen()
+{
+    QFETCH(bool, onButton);
+    const auto dialog = Shown();
+    QVERIFY(dialog);
+    if (onButton)
+        dialog->OKBtn->setFocus();
+    QWidget *focus = dialog->focusWidget();
+    QCOMPARE(focus, onButton ? static_cast<QWidget *>(dialog->OKBtn) : dialog->StringGrid1);
+
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
 }
 
 void AlfaDlgTest::shortensTheGridOnALowScreen_data()

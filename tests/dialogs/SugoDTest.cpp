@@ -356,6 +356,10 @@ void SugoDTest::scrollsByKeys_data()
         << false << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ControlModifier) << 500 << 500;
     QTest::newRow("Page Down on the button")
         << true << int(Qt::Key_PageDown) << none << 0 << screenful;
+    // The window has no Cancel button, so Escape leaves it open.
+    QTest::newRow("Escape keeps it open") << false << int(Qt::Key_Escape) << none << 500 << 500;
+    QTest::newRow("Escape on the button keeps it open")
+        << true << int(Qt::Key_Escape) << none << 500 << 500;
 }
 
 // The page has the focus when the window opens; the page keys scroll it from
