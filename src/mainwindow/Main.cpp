@@ -140,9 +140,9 @@ void TForm1::FormActivate()
     }
     m_contestantCode = TrimmedEntry(entered);
     m_contestantDir = ContestantDirectory(m_programDir, m_contestantCode, MakeDirectory::Yes);
-    setWindowTitle(QStringLiteral("Pelmaran 2026     Versenyző kódja: ") +
-                   (IsJuryAccessCode(m_contestantCode) ? QStringLiteral("Zsűri")
-                                                       : m_contestantCode));
+    setWindowTitle(
+        QStringLiteral("Pelmaran 2026     Versenyző kódja: ") +
+        (IsJuryAccessCode(m_contestantCode) ? QStringLiteral("Zsűri") : m_contestantCode));
     activateWindow();
     setFocus();
     QCoreApplication::processEvents();

@@ -40,8 +40,8 @@ QString WithExtension(const QString &fileName, const QString &extension)
     const QFileInfo name(fileName);
     if (name.fileName().isEmpty() || name.suffix().compare(extension, Qt::CaseInsensitive) == 0)
         return fileName;
-    const QString stem = name.completeBaseName().isEmpty() ? name.fileName()
-                                                           : name.completeBaseName();
+    const QString stem =
+        name.completeBaseName().isEmpty() ? name.fileName() : name.completeBaseName();
     return fileName.chopped(name.fileName().size()) + stem + QLatin1Char('.') + extension;
 }
 

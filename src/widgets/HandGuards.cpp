@@ -55,8 +55,7 @@ double TextRoom(const QLineEdit *box)
     option.initFrom(box);
     option.rect = box->rect();
     option.lineWidth =
-        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box)
-                        : 0;
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
     option.features = QStyleOptionFrame::None;
     const QRect contents = box->style()
                                ->subElementRect(QStyle::SE_LineEditContents, &option, box)

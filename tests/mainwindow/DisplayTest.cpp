@@ -8,6 +8,7 @@
 #include "QtFixtures.h"
 #include "TestWindow.h"
 #include "UpDown.h"
+#include "WindowInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,26 +36,6 @@ const QString Zero = QStringLiteral("     0.000");
 
 using TestForm = TestWindow;
 
-// The chart's counts from the first channel on.
-void SetCounts(TForm1 &form, int first, const std::vector<double> &counts)
-{
-    for (std::size_t i = 0; i < counts.size(); ++i)
-        form.Chart1->SetY(0, first + int(i), counts[i]);
-}
-
-// A bound typed and confirmed with Enter.
-void Type(QLineEdit *edit, const QString &text)
-{
-    edit->setText(text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-void TypeRoi(TForm1 &form, int low, int high)
-{
-    Type(form.Edit7, QString::number(low));
-    Type(form.Edit8, QString::number(high));
-}
-
 QList<int> BlueChannels(const TForm1 &form)
 {
     QList<int> channels;
@@ -74,24 +55,6 @@ QList<int> Range(int low, int high)
     for (int channel = low; channel <= high; ++channel)
         channels.push_back(channel);
     return channels;
-}
-
-QWidget *Plot(TForm1 &form)
-{
-    for (QWidget *child : form.Chart1->findChildren<QWidget *>()) {
-        if (child->inherits("QCustomPlot"))
-            return child;
-    }
-    return nullptr;
-}
-
-void Press(TForm1 &form, QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
-           QEvent::Type type = QEvent::MouseButtonPress)
-{
-    QWidget *plot = Plot(form);
-    QMouseEvent event(type, QPointF(point), plot->mapToGlobal(QPointF(point)), button, button,
-                      modifiers);
-    QCoreApplication::sendEvent(plot, &event);
 }
 
 void SendKey(QWidget *receiver, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
@@ -848,14 +811,22 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("real time") << "Edit11" << "    219600";
-        QTest::newRow("live time") << "Edit12" << "-12345678.123";
-        QTest::newRow("gross") << "Edit6" << "9223372036854775807";
-        QTest::newRow("net") << "Edit9" << "-2169143747.000";
-        QTest::newRow("centroid") << "Edit5" << "-4096000000.500";
-        QTest::newRow("channel") << "Edit3" << "4096";
-        QTest::newRow("count") << "Edit4" << "2169143747";
-        QTest::newRow("short again") << "Edit9" << "     0.000";
+        QTest::newRow("real time") << "Edit11"
+                                   << "    219600";
+        QTest::newRow("live time") << "Edit12"
+                                   << "-12345678.123";
+        QTest::newRow("gross") << "Edit6"
+                               << "9223372036854775807";
+        QTest::newRow("net") << "Edit9"
+                             << "-2169143747.000";
+        QTest::newRow("centroid") << "Edit5"
+                                  << "-4096000000.500";
+        QTest::newRow("channel") << "Edit3"
+                                 << "4096";
+        QTest::newRow("count") << "Edit4"
+                               << "2169143747";
+        QTest::newRow("short again") << "Edit9"
+                                     << "     0.000";
     }
 
     void readoutsShowTheirWholeValue()
@@ -906,8 +877,7 @@ private slots:
             if (!form.Chart1->AutomaticMaximum(Axis::Left))
                 return;
             ++paintings;
-            const QString painted =
-                QString::number(qRound(form.Chart1->Maximum(Axis::Left)));
+            const QString painted = QString::number(qRound(form.Chart1->Maximum(Axis::Left)));
             if (form.Edit0->text() != painted)
                 mismatches << form.Edit0->text() + QStringLiteral(" beside ") + painted;
         });

@@ -415,16 +415,20 @@ private slots:
         QTest::addColumn<QString>("offered");
         const QString image = SaveDialog::ImageFilter;
         const QString text = SaveDialog::TextFilter;
-        QTest::newRow("spectrum name for a picture")
-            << image << "/tmp/42/ismerkedes.txt" << "/tmp/42/ismerkedes.jpg";
-        QTest::newRow("picture name for a spectrum")
-            << text << "/tmp/42/ismeretlen.jpg" << "/tmp/42/ismeretlen.txt";
-        QTest::newRow("own kind kept, its case too") << text << "/a/meres.TXT" << "/a/meres.TXT";
-        QTest::newRow("no extension") << image << "/a/kep" << "/a/kep.jpg";
-        QTest::newRow("dots in the folder") << text << "/a.b/c.d/meres" << "/a.b/c.d/meres.txt";
-        QTest::newRow("only the last extension")
-            << image << "/a/meres.2.txt" << "/a/meres.2.jpg";
-        QTest::newRow("nothing remembered") << image << "" << "";
+        QTest::newRow("spectrum name for a picture") << image << "/tmp/42/ismerkedes.txt"
+                                                     << "/tmp/42/ismerkedes.jpg";
+        QTest::newRow("picture name for a spectrum") << text << "/tmp/42/ismeretlen.jpg"
+                                                     << "/tmp/42/ismeretlen.txt";
+        QTest::newRow("own kind kept, its case too") << text << "/a/meres.TXT"
+                                                     << "/a/meres.TXT";
+        QTest::newRow("no extension") << image << "/a/kep"
+                                      << "/a/kep.jpg";
+        QTest::newRow("dots in the folder") << text << "/a.b/c.d/meres"
+                                            << "/a.b/c.d/meres.txt";
+        QTest::newRow("only the last extension") << image << "/a/meres.2.txt"
+                                                 << "/a/meres.2.jpg";
+        QTest::newRow("nothing remembered") << image << ""
+                                            << "";
     }
 
     void offeredNameHasTheExportsExtension()

@@ -51,28 +51,27 @@ QColor Base(QWidget *widget)
     return widget->palette().color(QPalette::Base);
 }
 
-int DarkestGrey(const QImage &image)
+// The darkest pixel's brightest channel and the brightest pixel's darkest
+// channel: black text has the first low, white text the second high.
+struct Greys
 {
-    int darkest = 255;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            darkest = std::min(darkest, std::max({pixel.red(), pixel.green(), pixel.blue()}));
-        }
-    }
-    return darkest;
-}
+    int Darkest = 255;
+    int Brightest = 0;
+};
 
-int BrightestGrey(const QImage &image)
+Greys GreysOf(const QImage &image)
 {
-    int brightest = 0;
+    Greys greys;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            brightest = std::max(brightest, std::min({pixel.red(), pixel.green(), pixel.blue()}));
+            greys.Darkest =
+                std::min(greys.Darkest, std::max({pixel.red(), pixel.green(), pixel.blue()}));
+            greys.Brightest =
+                std::max(greys.Brightest, std::min({pixel.red(), pixel.green(), pixel.blue()}));
         }
     }
-    return brightest;
+    return greys;
 }
 
 // The part of a control where its caption is drawn, as painted: a label
@@ -82,7 +81,8 @@ QImage CaptionPixels(QWidget *control)
     const QImage image = control->grab().toImage();
     const QFontMetrics metrics(control->font());
     if (auto *group = qobject_cast<QGroupBox *>(control))
-        return image.copy(0, 0, std::min(image.width(), metrics.horizontalAdvance(group->title()) + 16),
+        return image.copy(0, 0,
+                          std::min(image.width(), metrics.horizontalAdvance(group->title()) + 16),
                           metrics.height());
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         const int text = metrics.horizontalAdvance(button->text());
@@ -96,8 +96,8 @@ QImage CaptionPixels(QWidget *control)
 void RollWheel(QWidget *widget)
 {
     const QPointF centre = QRectF(widget->rect()).center();
-    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     QApplication::sendEvent(widget, &wheel);
 }
@@ -592,11 +592,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         int whileRunning = -1;
         form.AtTick(2, [&] {
-            whileRunning = DarkestGrey(form.BitBtn1->grab().toImage());
+            whileRunning = GreysOf(form.BitBtn1->grab().toImage()).Darkest;
             form.Button1->click();
         });
         form.BitBtn1Click();
-        const int stopped = DarkestGrey(form.BitBtn1->grab().toImage());
+        const int stopped = GreysOf(form.BitBtn1->grab().toImage()).Darkest;
         QVERIFY2(stopped < 60, qPrintable(QString::number(stopped)));
         QVERIFY2(whileRunning > 100, qPrintable(QString::number(whileRunning)));
     }
@@ -637,8 +637,7 @@ private slots:
         TestForm form;
         form.resize(form.size() + QSize(200, 150));
         const QImage window = form.grab().toImage();
-        QCOMPARE(window.pixelColor(window.width() - 5, window.height() - 5),
-                 QColor(192, 220, 192));
+        QCOMPARE(window.pixelColor(window.width() - 5, window.height() - 5), QColor(192, 220, 192));
     }
 
     // The teal panels' captions are white, their group boxes' included; the
@@ -649,16 +648,17 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QList<QWidget *> captions = {
-            form.GroupBox1, form.CheckBox5, form.CheckBox0, form.GroupBox2, form.CheckBox1,
-            form.GroupBox3, form.CheckBox2, form.GroupBox4, form.Label1,    form.Label2,
-            form.GroupBox5, form.Label3,    form.Label4,    form.Label5,    form.Label7,
-            form.Label6,    form.GroupBox6, form.Label9,    form.GroupBox8, form.Label10,
+            form.GroupBox1, form.CheckBox5, form.CheckBox0,   form.GroupBox2, form.CheckBox1,
+            form.GroupBox3, form.CheckBox2, form.GroupBox4,   form.Label1,    form.Label2,
+            form.GroupBox5, form.Label3,    form.Label4,      form.Label5,    form.Label7,
+            form.Label6,    form.GroupBox6, form.Label9,      form.GroupBox8, form.Label10,
             form.Label18,   form.Label13,   form.RadioButton1};
         for (QWidget *caption : captions) {
             const QImage text = CaptionPixels(caption);
             QVERIFY2(!text.isNull(), qPrintable(caption->objectName()));
-            QVERIFY2(BrightestGrey(text) > 230, qPrintable(caption->objectName()));
-            QVERIFY2(DarkestGrey(text) > 60, qPrintable(caption->objectName()));
+            const Greys greys = GreysOf(text);
+            QVERIFY2(greys.Brightest > 230, qPrintable(caption->objectName()));
+            QVERIFY2(greys.Darkest > 60, qPrintable(caption->objectName()));
         }
     }
 
@@ -667,9 +667,12 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
-        QTest::newRow("entry") << "*** HIBA ***" << "Érvénytelen szám";
-        QTest::newRow("discriminator") << "***HIBA****" << "Érvénytelen adat!";
-        QTest::newRow("closing") << "*** MEGERŐSÍTÉS ***" << "Minden információt elmentettél? (I/N)";
+        QTest::newRow("entry") << "*** HIBA ***"
+                               << "Érvénytelen szám";
+        QTest::newRow("discriminator") << "***HIBA****"
+                                       << "Érvénytelen adat!";
+        QTest::newRow("closing") << "*** MEGERŐSÍTÉS ***"
+                                 << "Minden információt elmentettél? (I/N)";
     }
 
     void messageBoxesShowTheirWholeCaption()
