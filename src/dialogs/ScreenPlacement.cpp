@@ -79,14 +79,12 @@ void MoveOnScreen(QWidget *window, QPoint wanted)
 {
     const QSize frame = window->size().grownBy(FrameMargins(window));
     const QPoint place = PlaceOnScreen(QRect(wanted, frame), AvailableArea(window)).topLeft();
-    if (window->isVisible()) {
-        window->move(place);
+    window->move(place);
+    if (window->isVisible())
         return;
-    }
     // Before the window manager has framed a window, Qt would take the place
     // for its client area's and leave the title bar above the screen; the
     // native window, told it is the frame's place, keeps the title bar on.
-    window->move(place);
     window->winId();
     if (QWindow *handle = window->windowHandle())
         handle->setFramePosition(place);

@@ -44,13 +44,6 @@ std::optional<std::int32_t> TForm1::ReadEntry(const QString &text)
     return ReadInteger(text.toStdString());
 }
 
-QString TForm1::TrimmedEntry(const QString &text)
-{
-    const std::string utf8 = text.toStdString();
-    const std::string_view trimmed = TrimControls(std::string_view(utf8));
-    return QString::fromUtf8(trimmed.data(), qsizetype(trimmed.size()));
-}
-
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -138,7 +131,7 @@ void TForm1::FormActivate()
         m_quitting = true;
         QCoreApplication::exit(0);
     }
-    m_contestantCode = TrimmedEntry(entered);
+    m_contestantCode = TrimControls(entered);
     m_contestantDir = ContestantDirectory(m_programDir, m_contestantCode, MakeDirectory::Yes);
     setWindowTitle(
         QStringLiteral("Pelmaran 2026     Versenyző kódja: ") +
@@ -259,7 +252,7 @@ void TForm1::Edit10Exit()
 void TForm1::ComboBox1Change()
 {
     const QString text = ComboBox1->currentText();
-    const std::optional<std::int32_t> gain = ReadEntry(TrimmedEntry(text));
+    const std::optional<std::int32_t> gain = ReadEntry(TrimControls(text));
     Edit15->setText(text);
     // Only the listed gains are offered; a typed text that is no number
     // leaves the amplifier as it is.

@@ -230,8 +230,6 @@ private:
     static void ShowText(QLineEdit *box, const QString &text);
     // Every entry box's whole-number reading.
     static std::optional<std::int32_t> ReadEntry(const QString &text);
-    // The text without the blanks and control characters around it.
-    static QString TrimmedEntry(const QString &text);
     // Runs the box's exit handler; false when it refused the text.
     bool HandleEntryExit(QLineEdit *edit);
     // Reads a typed ROI bound; a refused text is reported and the bound kept.

@@ -292,7 +292,7 @@ void TForm1::Chart1AfterDraw()
     // cursor line, placed from the first activation on, stays on its channel.
     if (!m_firstActivation)
         Shape1->move(ChannelToPixel(m_cursorChannel), Shape1->y());
-    ShowCountAxisMaximum();
+    // The count axis box was written when the drawing chose its limits.
     EvaluateRoi();
 }
 

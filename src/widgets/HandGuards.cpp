@@ -63,6 +63,23 @@ double TextRoom(const QLineEdit *box)
     return contents.width() - 2 * 2;
 }
 
+// The pixel size, at most the font's own, at which the text fits the box.
+int FittingPixelSize(const QLineEdit *box, const QString &text, int ownPixelSize)
+{
+    // Smaller than this, no digit could be read anyway.
+    constexpr int SmallestPixelSize = 6;
+    const double room = TextRoom(box);
+    QFont font = box->font();
+    int size = ownPixelSize;
+    for (; size > SmallestPixelSize; --size) {
+        font.setPixelSize(size);
+        // The edit scrolls once the text and its cursor need more than the room.
+        if (QFontMetricsF(font).horizontalAdvance(text) + 1 <= room)
+            break;
+    }
+    return size;
+}
+
 class FontFitter : public QObject
 {
 public:
@@ -102,22 +119,6 @@ void IgnoreDoubleClicks(QAbstractButton *button)
 void ShrinkFontToFit(QLineEdit *box)
 {
     new FontFitter(box);
-}
-
-int FittingPixelSize(const QLineEdit *box, const QString &text, int ownPixelSize)
-{
-    // Smaller than this, no digit could be read anyway.
-    constexpr int SmallestPixelSize = 6;
-    const double room = TextRoom(box);
-    QFont font = box->font();
-    int size = ownPixelSize;
-    for (; size > SmallestPixelSize; --size) {
-        font.setPixelSize(size);
-        // The edit scrolls once the text and its cursor need more than the room.
-        if (QFontMetricsF(font).horizontalAdvance(text) + 1 <= room)
-            break;
-    }
-    return size;
 }
 
 } // namespace tervalo

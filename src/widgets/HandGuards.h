@@ -4,8 +4,6 @@
 // is one click, and a readout shows its whole value however long it grows.
 #pragma once
 
-#include <QString>
-
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
@@ -24,8 +22,5 @@ void IgnoreDoubleClicks(QAbstractButton *button);
 // whole text shows; a text that fits again gets the box's own font back. The
 // box keeps its size and place.
 void ShrinkFontToFit(QLineEdit *box);
-
-// The pixel size, at most the font's own, at which the text fits the box.
-int FittingPixelSize(const QLineEdit *box, const QString &text, int ownPixelSize);
 
 } // namespace tervalo
